@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds both targets and runs every test under wine64
+# on a private Xvfb display. Extra arguments go to ctest (e.g. -R extract).
+set -euo pipefail
+
+root_dir=$(cd "$(dirname "$0")/.." && pwd)
+. "$root_dir/scripts/lib-display.sh"
+"$root_dir/scripts/install-deps.sh"
+"$root_dir/scripts/build.sh"
+
+command -v wine >/dev/null || { echo "test: wine is missing" >&2; exit 1; }
+
+export WINEPREFIX=$root_dir/build/wineprefix
+"$root_dir/scripts/wine-prefix.sh" fresh
+
+start_private_display
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    stop_private_display
+}
+trap cleanup EXIT
+
+# One wineserver for the whole run keeps each test's start-up short.
+wineserver -p
+
+cd "$root_dir/build/win64"
+ctest --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)" "$@"

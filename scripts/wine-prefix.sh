@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the project's wine prefix ("ensure": only when missing; "fresh": anew).
+# The prefix gets a Chinese font in place of 宋体 (SimSun), which wine lacks,
+# so pages and boxes render their GBK texts.
+set -euo pipefail
+
+root_dir=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$root_dir/build/wineprefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export LC_ALL=zh_CN.UTF-8
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
+
+mode=${1:-ensure}
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+
+if [ "$mode" = fresh ]; then
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+fi
+[ -f "$WINEPREFIX/.project-ready" ] && exit 0
+
+rm -rf "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1 || { echo "wine-prefix: wineboot --init failed for $WINEPREFIX" >&2; exit 1; }
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+for face in "宋体" "SimSun" "新宋体" "NSimSun"; do
+    wine reg add "$replacements" /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 \
+        || { echo "wine-prefix: cannot set the font replacement for $face" >&2; exit 1; }
+done
+wineserver -w
+touch "$WINEPREFIX/.project-ready"
