@@ -38,11 +38,11 @@ pomelo_edge='#e8a317'
 leaf='#3fae49'
 caption_shadow='rgba(90,20,0,0.35)'
 
-# --- Writers: every file goes through one of these ---------------------------
+# --- Writers for the PNG and ICO files --------------------------------------
 # PNG as 8-bit RGBA, without metadata or time chunks.
 write_png() { # <input image> <output name>
     convert "$1" -strip -depth 8 -define png:exclude-chunks=date,time \
-        -define png:color-type=6 -define png:bit-depth=8 "PNG32:$out_dir/$2"
+        "PNG32:$out_dir/$2"
 }
 
 # ICO with exactly one image of the given size, 32 bits per pixel.

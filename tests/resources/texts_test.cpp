@@ -14,21 +14,25 @@ namespace {
 
 constexpr UINT kGbkCodePage = 936;
 
-// The text's lines, split at CR LF; fails the test on a CR or LF that is not
-// part of a CR LF pair.
-std::vector<std::string> CrLfLines(const std::string& text) {
-    std::vector<std::string> lines(1);
+// The text split at CR LF, and how many CR or LF bytes stand outside a CR LF pair.
+struct CrLfLines {
+    std::vector<std::string> lines = std::vector<std::string>(1);
+    std::size_t strayLineEnds = 0;
+};
+
+CrLfLines SplitAtCrLf(const std::string& text) {
+    CrLfLines split;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            lines.emplace_back();
+            split.lines.emplace_back();
             ++i;
         } else if (text[i] == '\r' || text[i] == '\n') {
-            ADD_FAILURE() << "lone " << (text[i] == '\r' ? "CR" : "LF") << " at byte " << i;
+            ++split.strayLineEnds;
         } else {
-            lines.back() += text[i];
+            split.lines.back() += text[i];
         }
     }
-    return lines;
+    return split;
 }
 
 struct TextCase {
@@ -52,7 +56,9 @@ TEST(EmbeddedTexts, AreGbkWithCrLfLines) {
         const int wide = ::MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, text.c_str(), -1, nullptr, 0);
         EXPECT_GT(wide, 0) << "not valid GBK, error " << ::GetLastError();
 
-        const std::vector<std::string> lines = CrLfLines(text);
+        const CrLfLines split = SplitAtCrLf(text);
+        EXPECT_EQ(split.strayLineEnds, 0u) << "CR or LF outside a CR LF pair";
+        const std::vector<std::string>& lines = split.lines;
         EXPECT_EQ(lines.size(), c.lines);
         for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_FALSE(lines[i].empty()) << "empty line " << i + 1;
     }
@@ -64,7 +70,7 @@ TEST(EmbeddedTexts, LicenceIsTheProductsAgreement) {
 }
 
 TEST(EmbeddedTexts, ReadmeHasItsTitleAndBothParts) {
-    const std::vector<std::string> lines = CrLfLines(ReadmeText);
+    const std::vector<std::string> lines = SplitAtCrLf(ReadmeText).lines;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "自述文件");
 
