@@ -39,8 +39,9 @@ function(setup_embed_files target)
             list(APPEND files "${file}")
         endwhile()
     endforeach()
-    # Rewritten only when the list changes, so a new configure alone rebuilds nothing.
-    file(CONFIGURE OUTPUT "${manifest}" CONTENT "${manifest_lines}" @ONLY)
+    # Copied over only when the list changes, so a new configure alone rebuilds nothing.
+    file(WRITE "${manifest}.new" "${manifest_lines}")
+    configure_file("${manifest}.new" "${manifest}" COPYONLY)
 
     add_custom_command(
         OUTPUT "${generated_source}" "${generated_header}"

@@ -51,8 +51,8 @@ const ImageCase kImages[] = {
     {"ExitBoxPicture", &ExitBoxPicture, Format::Icon, 16, 16},
 };
 
-// Checked on the file's own signature: GDI+ would decode a JPEG in a PNG's
-// place just as well, but the kit is told which kind each slot holds.
+// GDI+ decodes any of these formats wherever it is given one, so the format
+// each image is declared with is checked on the file's own signature.
 bool HasSignature(const ByteSet& image, Format format) {
     static const unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     static const unsigned char kJpeg[] = {0xFF, 0xD8, 0xFF};
