@@ -66,12 +66,8 @@ inline std::string ChildTexts(HWND parent, const char* className) {
 
 inline void SendOne(INPUT input) { ::SendInput(1, &input, sizeof input); }
 
-// A left click at the centre of `window`, moving the pointer there first.
-inline void ClickWindow(HWND window) {
-    RECT rect;
-    ::GetWindowRect(window, &rect);
-    const int x = (rect.left + rect.right) / 2;
-    const int y = (rect.top + rect.bottom) / 2;
+// A left click at screen point (x, y), moving the pointer there first.
+inline void ClickAt(int x, int y) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = static_cast<LONG>(x * 65535.0 / (::GetSystemMetrics(SM_CXSCREEN) - 1));
@@ -85,6 +81,13 @@ inline void ClickWindow(HWND window) {
     input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendOne(input);
     ::Sleep(50);
+}
+
+// A left click at the centre of `window`.
+inline void ClickWindow(HWND window) {
+    RECT rect;
+    ::GetWindowRect(window, &rect);
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
 inline void PressKey(WORD key) {
