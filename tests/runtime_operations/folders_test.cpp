@@ -36,9 +36,13 @@ TEST(GetDriveList, ListsTheLettersOfRemovableFixedRemoteAndCdRomDrivesInOrder) {
     }
     const std::vector<std::string> drives = Entries(GetDriveList());
     EXPECT_EQ(drives, expected);
-    // The test prefix has C: (its own drive) and Z: (the Linux root).
-    EXPECT_NE(std::find(drives.begin(), drives.end(), "C:"), drives.end());
-    EXPECT_NE(std::find(drives.begin(), drives.end(), "Z:"), drives.end());
+    // The test prefix has fixed drives C:, D: and Z: (the Linux root), a
+    // CD-ROM E: and a RAM disk R:, which is left out.
+    const auto listed = [&](const char* drive) {
+        return std::find(drives.begin(), drives.end(), drive) != drives.end();
+    };
+    for (const char* drive : {"C:", "D:", "E:", "Z:"}) EXPECT_TRUE(listed(drive)) << drive;
+    EXPECT_FALSE(listed("R:"));
 }
 
 TEST(DeleteDirectory, DeletesANestedTreeWithReadOnlyEntries) {
