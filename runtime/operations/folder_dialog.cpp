@@ -67,8 +67,8 @@ RtText BrowseForFolder(const char* title, bool showFiles) {
     }
     char path[MAX_PATH];
     if (!chosen || !::SHGetPathFromIDListA(chosen.get(), path) || !path[0]) return nullptr;
-    // Only a drive root ends in "" ("C:"); some shells (wine's) give other
-    // folders a trailing "" too, which would then count as a different path.
+    // Only a drive root ends in "\" ("C:\"); some shells (wine's) give other
+    // folders a trailing "\" too, which would then count as a different path.
     const std::size_t length = std::strlen(path);
     if (length > 3 && EndsWithBackslash(path)) path[length - 1] = '\0';
     return RtText(CopyRuntimeText(path));
