@@ -28,14 +28,6 @@ std::vector<ZipEntry> ThreeEntries() {
             FileEntry("lanyou/readme.txt", test::TextData(5000, 1))};
 }
 
-// Owns an archive handle for one test.
-struct Opened {
-    ArchiveHandle* handle = nullptr;
-    ~Opened() {
-        if (handle) CloseArchive(handle);
-    }
-};
-
 // The same archive reached as a name, a handle and a memory block; with
 // `stub` bytes ahead of it, which must do no harm.
 class SourceKinds : public ::testing::TestWithParam<int32_t> {
@@ -62,7 +54,7 @@ protected:
 
 TEST_P(SourceKinds, ReadsEveryEntryEvenBehindAStub) {
     for (const std::string& stub : {std::string(), std::string(4096, 'M') + "PK\x03\x04"}) {
-        Opened archive{Open(stub + BuildZip(ThreeEntries()))};
+        test::OpenedArchive archive{Open(stub + BuildZip(ThreeEntries()))};
         ASSERT_NE(archive.handle, nullptr) << "stub " << stub.size();
         EXPECT_EQ(LastArchiveResult, ArchiveOk);
 
@@ -86,7 +78,7 @@ TEST_P(SourceKinds, ReadsEveryEntryEvenBehindAStub) {
 }
 
 TEST_P(SourceKinds, NoCentralDirectoryIsCorrupt) {
-    Opened archive{Open(test::TextData(3000, 7))};
+    test::OpenedArchive archive{Open(test::TextData(3000, 7))};
     EXPECT_EQ(archive.handle, nullptr);
     EXPECT_EQ(LastArchiveResult, ArchiveCorrupt);
 }
@@ -187,7 +179,7 @@ TEST(ArchiveReader, EmptyArchiveOpensWithNoEntries) {
     const std::string bare = BuildZip({});
     ASSERT_EQ(bare.size(), 22u);
     const std::string zip = "stub" + bare;
-    Opened archive{OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory)};
+    test::OpenedArchive archive{test::OpenInMemory(zip)};
     ASSERT_NE(archive.handle, nullptr);
     ArchiveItem item;
     ASSERT_EQ(GetArchiveItem(archive.handle, -1, item), ArchiveOk);
@@ -197,7 +189,7 @@ TEST(ArchiveReader, EmptyArchiveOpensWithNoEntries) {
 
 TEST(ArchiveReader, IndexOutOfRangeLeavesTheRecordAlone) {
     const std::string zip = BuildZip(ThreeEntries());
-    Opened archive{OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory)};
+    test::OpenedArchive archive{test::OpenInMemory(zip)};
     ASSERT_NE(archive.handle, nullptr);
     ArchiveItem item;
     ASSERT_EQ(GetArchiveItem(archive.handle, 1, item), ArchiveOk);
@@ -220,7 +212,7 @@ TEST(ArchiveReader, AnyOrderOfIndexes) {
     std::vector<ZipEntry> entries;
     for (int i = 0; i < 8; ++i) entries.push_back(FileEntry("f" + std::to_string(i), std::string(i, 'x')));
     const std::string zip = BuildZip(entries);
-    Opened archive{OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory)};
+    test::OpenedArchive archive{test::OpenInMemory(zip)};
     ASSERT_NE(archive.handle, nullptr);
     ArchiveItem item;
     for (int32_t index : {5, 2, 2, 7, 0, 6, 6, 1}) {
@@ -267,7 +259,7 @@ TEST(ArchiveReader, AttributeMapping) {
         entry.external = 0x81A40000;
         return entry;
     }()});
-    Opened archive{OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory)};
+    test::OpenedArchive archive{test::OpenInMemory(zip)};
     ArchiveItem item;
     ASSERT_EQ(GetArchiveItem(archive.handle, 0, item), ArchiveOk);
     EXPECT_EQ(item.attributes, 0x80u);
@@ -309,7 +301,7 @@ TEST(ArchiveReader, TimesFromTheLocalExtraField) {
         ZipEntry entry = FileEntry("timed.txt", "data");
         entry.localExtra = c.extra;
         const std::string zip = BuildZip({entry});
-        Opened archive{OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory)};
+        test::OpenedArchive archive{test::OpenInMemory(zip)};
         ArchiveItem item;
         ASSERT_EQ(GetArchiveItem(archive.handle, 0, item), ArchiveOk) << c.name;
         EXPECT_EQ(test::AsNumber(item.writeTime), c.write) << c.name;
@@ -348,7 +340,7 @@ TEST(ArchiveReader, DamagedRecords) {
         } else {
             test::PutLittle16(zip, c.at, static_cast<uint16_t>(c.value));
         }
-        Opened archive{OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory)};
+        test::OpenedArchive archive{test::OpenInMemory(zip)};
         ASSERT_NE(archive.handle, nullptr) << c.name;
         for (int32_t i = 0; i < 3; ++i) {
             ArchiveItem item;
@@ -368,7 +360,7 @@ TEST(ArchiveReader, DamagedRecords) {
 TEST(ArchiveReader, NameLongerThanTheFieldIsCut) {
     const std::string longName = std::string(300, 'n');
     const std::string zip = BuildZip({FileEntry(longName, "x")});
-    Opened archive{OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory)};
+    test::OpenedArchive archive{test::OpenInMemory(zip)};
     ArchiveItem item;
     ASSERT_EQ(GetArchiveItem(archive.handle, 0, item), ArchiveOk);
     EXPECT_EQ(std::string(item.name), longName.substr(0, 259));

@@ -2,6 +2,8 @@
 // the record offsets needed to damage one on purpose.
 #pragma once
 
+#include "extract/archive_reader.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +36,23 @@ std::string BuildZip(const std::vector<ZipEntry>& entries);
 std::string TimestampBlock(uint8_t flags, const std::vector<int32_t>& times);
 // An extra block of another kind, with `size` data bytes.
 std::string OtherBlock(uint16_t id, uint16_t size);
+
+// Closes an archive handle when the test is done with it.
+struct OpenedArchive {
+    ArchiveHandle* handle = nullptr;
+    OpenedArchive() = default;
+    explicit OpenedArchive(ArchiveHandle* opened) : handle(opened) {}
+    OpenedArchive(const OpenedArchive&) = delete;
+    OpenedArchive& operator=(const OpenedArchive&) = delete;
+    ~OpenedArchive() {
+        if (handle) CloseArchive(handle);
+    }
+};
+
+// Opens the archive's bytes in place.
+inline ArchiveHandle* OpenInMemory(const std::string& zip) {
+    return OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory);
+}
 
 // Offsets in an archive built by BuildZip (no comment, nothing ahead of it).
 struct ZipLayout {
