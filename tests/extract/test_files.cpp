@@ -9,7 +9,8 @@ namespace setup::test {
 namespace {
 std::atomic<unsigned> scratchCounter{0};
 
-void ListInto(const std::string& root, const std::string& relative, std::set<std::string>& found) {
+void ListInto(const std::string& root, const std::string& relative, std::set<std::string>& found,
+              bool recurse = true) {
     WIN32_FIND_DATAA data;
     const std::string pattern = root + (relative.empty() ? "" : "\\" + relative) + "\\*";
     HANDLE find = FindFirstFileA(pattern.c_str(), &data);
@@ -20,7 +21,7 @@ void ListInto(const std::string& root, const std::string& relative, std::set<std
         const std::string child = relative.empty() ? name : relative + "\\" + name;
         if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             found.insert(child + "\\");
-            ListInto(root, child, found);
+            if (recurse) ListInto(root, child, found);
         } else {
             found.insert(child);
         }
@@ -127,6 +128,12 @@ uint64_t UtcFileTime(int year, int month, int day, int hour, int minute, int sec
 std::set<std::string> ListTree(const std::string& root) {
     std::set<std::string> found;
     ListInto(root, "", found);
+    return found;
+}
+
+std::set<std::string> ListFolder(const std::string& folder) {
+    std::set<std::string> found;
+    ListInto(folder, "", found, false);
     return found;
 }
 

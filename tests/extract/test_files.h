@@ -45,5 +45,7 @@ uint64_t UtcFileTime(int year, int month, int day, int hour, int minute, int sec
 // Every file and folder below root, as paths relative to it ("a\b.txt");
 // folders end in "\".
 std::set<std::string> ListTree(const std::string& root);
+// Only the names directly in the folder.
+std::set<std::string> ListFolder(const std::string& folder);
 
 }  // namespace setup::test
