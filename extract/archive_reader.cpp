@@ -52,10 +52,13 @@ ArchiveResult ArchiveReader::Open(const void* source, uint32_t length, int32_t l
     zlib_filefunc64_def functions = source_.Functions();
     zipHandle_ = ::unzOpen2_64(&source_, &functions);  // closes the source when it fails
     if (zipHandle_ == nullptr) return ArchiveCorrupt;
-    if (!FindArchiveStart(source_, archiveStart_)) {
+    ArchivePlace place;
+    if (!FindArchive(source_, place)) {
         Close();
         return ArchiveCorrupt;
     }
+    archiveStart_ = place.start;
+    source_.KeepInMemory(place.directoryStart, place.directoryLength);
     walkIndex_ = 0;  // opening leaves the walk on the first entry
     return ArchiveOk;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace setup {
 
@@ -75,7 +76,8 @@ void ArchiveSource::Close() noexcept {
     file_.reset();
     memory_ = nullptr;
     size_ = 0;
-    windowLength_ = 0;
+    window_.length = 0;
+    kept_.length = 0;
 }
 
 uint32_t ArchiveSource::ReadAt(uint64_t position, void* buffer, uint32_t count) noexcept {
@@ -86,15 +88,36 @@ uint32_t ArchiveSource::ReadAt(uint64_t position, void* buffer, uint32_t count) 
         return count;
     }
     if (!file_) return 0;
-    if (count >= kWindowBytes) return ReadFileAt(position, buffer, count);
-
-    const bool inWindow = position >= windowStart_ && position + count <= windowStart_ + windowLength_;
-    if (!inWindow) {
-        windowStart_ = position;
-        windowLength_ = ReadFileAt(position, window_, kWindowBytes);
-        count = std::min(count, windowLength_);
+    for (const Window* held : {&kept_, &window_}) {
+        if (held->Holds(position, count)) {
+            std::memcpy(buffer, held->bytes.get() + (position - held->start), count);
+            return count;
+        }
     }
-    std::memcpy(buffer, window_ + (position - windowStart_), count);
+    return ReadThrough(position, buffer, count);
+}
+
+void ArchiveSource::KeepInMemory(uint64_t position, uint32_t count) noexcept {
+    if (memory_ != nullptr || !file_ || count == 0 || count > kept_.capacity) return;
+    kept_.bytes.reset(new (std::nothrow) unsigned char[count]);
+    if (!kept_.bytes) return;
+    kept_.start = position;
+    kept_.length = ReadFileAt(position, kept_.bytes.get(), count);
+}
+
+uint32_t ArchiveSource::ReadThrough(uint64_t position, void* buffer, uint32_t count) noexcept {
+    Window& window = window_;
+    // Read far ahead only while reads go on where the last one ended (an
+    // entry's data); a jump elsewhere (a local header) takes a small piece.
+    const bool continues = window.length != 0 && position >= window.start && position <= window.start + window.length;
+    const uint32_t refill = continues ? window.capacity : std::min(window.capacity, kFirstReadBytes);
+    if (count >= refill) return ReadFileAt(position, buffer, count);
+    if (!window.bytes) window.bytes.reset(new (std::nothrow) unsigned char[window.capacity]);
+    if (!window.bytes) return ReadFileAt(position, buffer, count);
+    window.start = position;
+    window.length = ReadFileAt(position, window.bytes.get(), refill);
+    count = std::min(count, window.length);
+    std::memcpy(buffer, window.bytes.get() + (position - window.start), count);
     return count;
 }
 

@@ -14,6 +14,7 @@
 #include <ioapi.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace setup {
 
@@ -35,6 +36,9 @@ public:
     uint64_t Size() const noexcept { return size_; }
     // Up to count bytes from position; answers how many arrived.
     uint32_t ReadAt(uint64_t position, void* buffer, uint32_t count) noexcept;
+    // Keeps a region read often (the central directory, walked once per pass
+    // and between every two entries) in memory; too large a region is not kept.
+    void KeepInMemory(uint64_t position, uint32_t count) noexcept;
 
     // The I/O table for unzOpen2_64, with this source as its opaque pointer.
     zlib_filefunc64_def Functions() noexcept;
@@ -45,20 +49,34 @@ public:
     uint64_t StreamPosition() const noexcept { return streamPosition_; }
 
 private:
-    ArchiveResult TakeFile(HANDLE file) noexcept;
-    uint32_t ReadFileAt(uint64_t position, void* buffer, uint32_t count) noexcept;
+    // Bytes of the file kept from one read, so that the many small reads of
+    // the records (the unzip reader takes them field by field) and the
+    // sequential reads of an entry's data cost few system calls. A local
+    // header read here is still at hand when the unzip reader opens the
+    // entry, and its data follow on from it.
+    struct Window {
+        explicit Window(uint32_t bytes) noexcept : capacity(bytes) {}
+        bool Holds(uint64_t position, uint32_t count) const noexcept {
+            return position >= start && position + count <= start + length;
+        }
+        const uint32_t capacity;
+        std::unique_ptr<unsigned char[]> bytes;
+        uint64_t start = 0;
+        uint32_t length = 0;
+    };
 
-    // Small reads (the unzip reader takes records field by field) come from
-    // one window of the file, so each does not cost a system call.
-    static constexpr uint32_t kWindowBytes = 16 * 1024;
+    ArchiveResult TakeFile(HANDLE file) noexcept;
+    uint32_t ReadThrough(uint64_t position, void* buffer, uint32_t count) noexcept;
+    uint32_t ReadFileAt(uint64_t position, void* buffer, uint32_t count) noexcept;
 
     UniqueFile file_;
     const unsigned char* memory_ = nullptr;
     uint64_t size_ = 0;
     uint64_t streamPosition_ = 0;
-    uint64_t windowStart_ = 0;
-    uint32_t windowLength_ = 0;
-    unsigned char window_[kWindowBytes];
+    static constexpr uint32_t kFirstReadBytes = 4 * 1024;
+    static constexpr uint32_t kLargestKeptRegion = 1024 * 1024;
+    Window window_{256 * 1024};
+    Window kept_{kLargestKeptRegion};
 };
 
 }  // namespace setup

@@ -25,7 +25,15 @@ using OpenedArchive = std::unique_ptr<ArchiveHandle, ArchiveCloser>;
 
 bool IsEmptyText(const char* text) noexcept { return text == nullptr || text[0] == '\0'; }
 
-void GiveNormalAttributes(const char* path) noexcept { ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL); }
+// Clears read-only, hidden, system and the like. Setting attributes opens the
+// file, which costs far more than asking, so a file that carries nothing but
+// the archive bit (which Windows gives every new file) is left as it is.
+void GiveNormalAttributes(const char* path) noexcept {
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    if ((attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE)) == 0) return;
+    ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+}
 
 // Writes one entry at its output path; false when the run must fail.
 bool ExtractEntry(ArchiveHandle* archive, int32_t index, const ArchiveItem& item, const char* outputPath) {

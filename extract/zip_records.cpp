@@ -49,7 +49,7 @@ uint32_t ReadLittle32(const unsigned char* bytes) noexcept {
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-bool FindArchiveStart(ArchiveSource& source, uint64_t& archiveStart) noexcept {
+bool FindArchive(ArchiveSource& source, ArchivePlace& place) noexcept {
     const uint64_t size = source.Size();
     const uint32_t tailBytes = static_cast<uint32_t>(size < kEndRecordSearchBytes ? size : kEndRecordSearchBytes);
     if (tailBytes < 4) return false;
@@ -65,10 +65,13 @@ bool FindArchiveStart(ArchiveSource& source, uint64_t& archiveStart) noexcept {
         if (endRecord == 0) return false;
         unsigned char record[kEndRecordBytes];
         if (!ReadExactly(source, endRecord, record, kEndRecordBytes)) return false;
+        const uint32_t directoryLength = ReadLittle32(record + kEndDirectorySizeAt);
         const uint64_t directoryEnd = static_cast<uint64_t>(ReadLittle32(record + kEndDirectoryOffsetAt)) +
-                                      ReadLittle32(record + kEndDirectorySizeAt);
+                                      directoryLength;
         if (endRecord < directoryEnd) return false;
-        archiveStart = endRecord - directoryEnd;
+        place.start = endRecord - directoryEnd;
+        place.directoryStart = endRecord - directoryLength;
+        place.directoryLength = directoryLength;
         return true;
     }
     return false;

@@ -17,11 +17,18 @@ namespace setup {
 uint16_t ReadLittle16(const unsigned char* bytes) noexcept;
 uint32_t ReadLittle32(const unsigned char* bytes) noexcept;
 
-// The position of the archive's first byte in its source. The archive is
-// found from the end of the source, the way the unzip reader finds it, and
-// the offsets it records count from its first byte, so bytes ahead of the
-// archive (a program stub, say) do no harm. False when no end record is found.
-bool FindArchiveStart(ArchiveSource& source, uint64_t& archiveStart) noexcept;
+// Where the archive lies in its source.
+struct ArchivePlace {
+    uint64_t start = 0;            // the archive's first byte
+    uint64_t directoryStart = 0;   // its central directory
+    uint32_t directoryLength = 0;
+};
+
+// The archive is found from the end of the source, the way the unzip reader
+// finds it, and the offsets it records count from its first byte, so bytes
+// ahead of the archive (a program stub, say) do no harm. False when no end
+// record is found.
+bool FindArchive(ArchiveSource& source, ArchivePlace& place) noexcept;
 
 // Where an entry's local extra field lies in the source.
 struct LocalExtraField {

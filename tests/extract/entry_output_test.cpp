@@ -175,6 +175,34 @@ TEST_F(EntryOutput, MemoryTargetDeliversPieceByPiece) {
     }
 }
 
+// Every kind of source gives the same data, in any order of entries, with
+// entries larger than what the reader reads ahead and bytes ahead of the archive.
+TEST_F(EntryOutput, SameDataFromEverySource) {
+    const std::vector<ZipEntry> entries = {FileEntry("big.bin", test::NoiseData(700000, 1)),
+                                           FileEntry("text.txt", test::TextData(300000, 2)),
+                                           FileEntry("small.ini", "[a]\r\nb=c\r\n"),
+                                           FileEntry("empty", "")};
+    const std::string zip = std::string(5000, 'S') + BuildZip(entries);
+    const std::string path = folder_ / "source.zip";
+    test::WriteWholeFile(path, zip);
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+
+    const std::pair<const char*, ArchiveHandle*> sources[] = {
+        {"by name", OpenArchive(path.c_str(), 0, ArchiveByName)},
+        {"by handle", OpenArchive(file.get(), 0, ArchiveByHandle)},
+        {"by memory", OpenInMemory(zip)},
+    };
+    for (const auto& [kind, handle] : sources) {
+        OpenedArchive archive{handle};
+        ASSERT_NE(archive.handle, nullptr) << kind;
+        for (int32_t index : {0, 1, 2, 3, 3, 1, 0, 2}) {
+            const std::string out = folder_ / "out.bin";
+            ASSERT_EQ(UnzipArchiveItem(archive.handle, index, NameOf(out), 0, ArchiveByName), ArchiveOk) << kind;
+            EXPECT_TRUE(test::ReadWholeFile(out) == entries[index].data) << kind << " entry " << index;
+        }
+    }
+}
+
 TEST_F(EntryOutput, HandleTargets) {
     const std::string data = test::TextData(30000, 4);
     const std::string zip = BuildZip({FileEntry("a", data)});
