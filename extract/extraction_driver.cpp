@@ -25,14 +25,16 @@ using OpenedArchive = std::unique_ptr<ArchiveHandle, ArchiveCloser>;
 
 bool IsEmptyText(const char* text) noexcept { return text == nullptr || text[0] == '\0'; }
 
-// Clears read-only, hidden, system and the like. Setting attributes opens the
-// file, which costs far more than asking, so a file that carries nothing but
-// the archive bit (which Windows gives every new file) is left as it is.
-void GiveNormalAttributes(const char* path) noexcept {
+// Gives the file normal attributes when it carries anything that matters:
+// read-only, hidden, system and the like. Setting attributes opens the file,
+// which costs far more than asking, so a file with nothing but the archive
+// bit (which Windows gives every new file) is left as it is. True when the
+// attributes were changed.
+bool GiveNormalAttributes(const char* path) noexcept {
     const DWORD attributes = ::GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES) return;
-    if ((attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE)) == 0) return;
-    ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if ((attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_ARCHIVE)) == 0) return false;
+    return ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL) != FALSE;
 }
 
 // Writes one entry at its output path; false when the run must fail.
@@ -40,10 +42,16 @@ bool ExtractEntry(ArchiveHandle* archive, int32_t index, const ArchiveItem& item
     if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return PathExists(outputPath) || CreateFolderPath(outputPath, true);
     }
-    // An earlier read-only or hidden file at the path could not be replaced,
-    // and every written file ends with normal attributes.
-    GiveNormalAttributes(outputPath);
-    if (UnzipArchiveItem(archive, index, const_cast<char*>(outputPath), 0, ArchiveByName) != ArchiveOk) return false;
+    char* target = const_cast<char*>(outputPath);
+    ArchiveResult result = UnzipArchiveItem(archive, index, target, 0, ArchiveByName);
+    // A read-only, hidden or system file in the way cannot be replaced. It is
+    // dealt with when met rather than looked for before every file, which
+    // would cost a lookup for each file of a new folder.
+    if (result == ArchiveNoFile && GiveNormalAttributes(outputPath)) {
+        result = UnzipArchiveItem(archive, index, target, 0, ArchiveByName);
+    }
+    if (result != ArchiveOk) return false;
+    // Every written file ends with normal attributes, whatever the entry stored.
     GiveNormalAttributes(outputPath);
     return true;
 }
