@@ -94,7 +94,7 @@ uint32_t ArchiveSource::ReadAt(uint64_t position, void* buffer, uint32_t count) 
             return count;
         }
     }
-    return ReadThrough(position, buffer, count);
+    return ReadThroughWindow(position, buffer, count);
 }
 
 void ArchiveSource::KeepInMemory(uint64_t position, uint32_t count) noexcept {
@@ -105,19 +105,18 @@ void ArchiveSource::KeepInMemory(uint64_t position, uint32_t count) noexcept {
     kept_.length = ReadFileAt(position, kept_.bytes.get(), count);
 }
 
-uint32_t ArchiveSource::ReadThrough(uint64_t position, void* buffer, uint32_t count) noexcept {
-    Window& window = window_;
+uint32_t ArchiveSource::ReadThroughWindow(uint64_t position, void* buffer, uint32_t count) noexcept {
     // Read far ahead only while reads go on where the last one ended (an
     // entry's data); a jump elsewhere (a local header) takes a small piece.
-    const bool continues = window.length != 0 && position >= window.start && position <= window.start + window.length;
-    const uint32_t refill = continues ? window.capacity : std::min(window.capacity, kFirstReadBytes);
+    const bool continues = window_.length != 0 && position >= window_.start && position <= window_.start + window_.length;
+    const uint32_t refill = continues ? window_.capacity : std::min(window_.capacity, kFirstReadBytes);
     if (count >= refill) return ReadFileAt(position, buffer, count);
-    if (!window.bytes) window.bytes.reset(new (std::nothrow) unsigned char[window.capacity]);
-    if (!window.bytes) return ReadFileAt(position, buffer, count);
-    window.start = position;
-    window.length = ReadFileAt(position, window.bytes.get(), refill);
-    count = std::min(count, window.length);
-    std::memcpy(buffer, window.bytes.get() + (position - window.start), count);
+    if (!window_.bytes) window_.bytes.reset(new (std::nothrow) unsigned char[window_.capacity]);
+    if (!window_.bytes) return ReadFileAt(position, buffer, count);
+    window_.start = position;
+    window_.length = ReadFileAt(position, window_.bytes.get(), refill);
+    count = std::min(count, window_.length);
+    std::memcpy(buffer, window_.bytes.get(), count);
     return count;
 }
 

@@ -66,16 +66,18 @@ private:
     };
 
     ArchiveResult TakeFile(HANDLE file) noexcept;
-    uint32_t ReadThrough(uint64_t position, void* buffer, uint32_t count) noexcept;
+    uint32_t ReadThroughWindow(uint64_t position, void* buffer, uint32_t count) noexcept;
     uint32_t ReadFileAt(uint64_t position, void* buffer, uint32_t count) noexcept;
+
+    static constexpr uint32_t kReadAheadBytes = 256 * 1024;
+    static constexpr uint32_t kFirstReadBytes = 4 * 1024;
+    static constexpr uint32_t kLargestKeptRegion = 1024 * 1024;
 
     UniqueFile file_;
     const unsigned char* memory_ = nullptr;
     uint64_t size_ = 0;
     uint64_t streamPosition_ = 0;
-    static constexpr uint32_t kFirstReadBytes = 4 * 1024;
-    static constexpr uint32_t kLargestKeptRegion = 1024 * 1024;
-    Window window_{256 * 1024};
+    Window window_{kReadAheadBytes};
     Window kept_{kLargestKeptRegion};
 };
 

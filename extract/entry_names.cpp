@@ -14,8 +14,6 @@ const char* const kDeviceNames[] = {
     "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "CONIN$", "CONOUT$",
 };
 
-bool IsSeparator(char c) noexcept { return c == '/' || c == '\\'; }
-
 char UpperAscii(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool OnlyDotsAndSpaces(const char* part, size_t length) noexcept {
@@ -50,7 +48,7 @@ bool PartLeavesFolder(const char* part, size_t length) noexcept {
 
 bool EntryNameLeavesFolder(const char* name) noexcept {
     if (name == nullptr || name[0] == '\0') return false;
-    if (IsSeparator(name[0])) return true;
+    if (IsNameSeparator(name[0])) return true;
     if (std::strlen(name) > static_cast<size_t>(kLongestEntryName)) return true;
 
     size_t partStart = 0;
@@ -63,7 +61,7 @@ bool EntryNameLeavesFolder(const char* name) noexcept {
             continue;
         }
         if (c == ':') return true;
-        if (IsSeparator(c)) {
+        if (IsNameSeparator(c)) {
             if (PartLeavesFolder(name + partStart, pos - partStart)) return true;
             partStart = pos + 1;
         }

@@ -22,4 +22,7 @@ constexpr int kLongestEntryName = 258;
 // by character: the second byte of a double-byte character never divides.
 bool EntryNameLeavesFolder(const char* name) noexcept;
 
+// "/" and "\" both separate the parts of an entry name.
+inline bool IsNameSeparator(char c) noexcept { return c == '/' || c == '\\'; }
+
 }  // namespace setup

@@ -10,17 +10,17 @@ namespace setup {
 
 namespace {
 
-bool IsSeparator(char c) noexcept { return c == '/' || c == '\\'; }
-
 // Index of the last "/" or "\" byte, or -1.
 int LastSeparator(const char* text, int length) noexcept {
     for (int i = length - 1; i >= 0; --i) {
-        if (IsSeparator(text[i])) return i;
+        if (IsNameSeparator(text[i])) return i;
     }
     return -1;
 }
 
-void CreateFolderCalled(const char* root, const char* folder, int folderLength) noexcept {
+// Creates root + the first folderLength bytes of folder; a path too long for
+// Windows is not attempted, and a failure changes nothing.
+void CreateFolderBelow(const char* root, const char* folder, int folderLength) noexcept {
     const int rootLength = ::lstrlenA(root);
     if (rootLength + folderLength > MAX_PATH - 1) return;
     char path[MAX_PATH];
@@ -38,7 +38,7 @@ void CreateFoldersOfFileName(const char* root, const char* name, int nameLength)
     char folder[MAX_PATH];
     std::memcpy(folder, name, static_cast<size_t>(separator));
     folder[separator] = '\0';
-    const bool absolute = IsSeparator(folder[0]) || (separator > 1 && folder[1] == ':');
+    const bool absolute = IsNameSeparator(folder[0]) || (separator > 1 && folder[1] == ':');
     if (absolute || std::strstr(folder, "..\\") != nullptr || std::strstr(folder, "../") != nullptr) return;
     CreateFolderUnderRoot(root, folder);
 }
@@ -65,9 +65,9 @@ void CreateFolderUnderRoot(const char* root, const char* folder) noexcept {
     const int length = ::lstrlenA(folder);
     // Every folder on the way: the text before each separator but a leading one.
     for (int i = 1; i < length; ++i) {
-        if (IsSeparator(folder[i])) CreateFolderCalled(root, folder, i);
+        if (IsNameSeparator(folder[i])) CreateFolderBelow(root, folder, i);
     }
-    CreateFolderCalled(root, folder, length);
+    CreateFolderBelow(root, folder, length);
 }
 
 ArchiveResult ArchiveReader::UnzipItem(int32_t index, void* target, uint32_t length, int32_t location) noexcept {

@@ -12,7 +12,6 @@ namespace setup {
 
 namespace {
 
-constexpr uint32_t kLocalHeaderSignature = 0x04034B50;
 constexpr DWORD kZipHeadBytes = 32;
 // In a first local header: the upper half of the uncompressed size and the
 // name length, read together as one signed number.

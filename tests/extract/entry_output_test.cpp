@@ -26,17 +26,20 @@ const uint64_t kDosTimeAsUtc = test::UtcFileTime(2017, 3, 5, 8, 15, 30);
 
 char* NameOf(const std::string& path) { return const_cast<char*>(path.c_str()); }
 
-// Runs the test body with the scratch folder as the current folder, where
-// relative names land.
+// Runs the test body with a folder inside the scratch folder as the current
+// folder, where relative names land; a name that climbs out of it lands in
+// the scratch folder, where the test can see it.
 class InScratchFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         GetCurrentDirectoryA(MAX_PATH, saved_);
-        ASSERT_TRUE(SetCurrentDirectoryA(folder_.path().c_str()));
+        ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr));
+        ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
     }
     void TearDown() override { SetCurrentDirectoryA(saved_); }
 
     test::ScratchFolder folder_;
+    const std::string root_ = folder_ / "root";
     char saved_[MAX_PATH] = {};
 };
 
@@ -88,20 +91,20 @@ TEST_F(EntryOutput, RelativeNamesGetTheirFoldersBelowTheRoot) {
     ASSERT_NE(archive.handle, nullptr);
 
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf("a/b/f.txt"), 0, ArchiveByName), ArchiveOk);
-    EXPECT_EQ(test::ReadWholeFile(folder_ / "a\\b\\f.txt"), "data");
+    EXPECT_EQ(test::ReadWholeFile(root_ + "\\a\\b\\f.txt"), "data");
 
     // A double-byte character ending in 0x5C divides like a separator here,
     // and the file still lands in the folder its whole name gives.
     const std::string gbk = "\x95\x5C" "x\\f.txt";
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf(gbk), 0, ArchiveByName), ArchiveOk);
-    EXPECT_EQ(test::ReadWholeFile(folder_ / gbk), "data");
+    EXPECT_EQ(test::ReadWholeFile(root_ + "\\" + gbk), "data");
 
     // Names that climb or start at a drive get no folders.
     test::ScratchFolder elsewhere;
     for (const std::string& name : {std::string("../x/f.txt"), elsewhere / "x\\f.txt"}) {
         EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf(name), 0, ArchiveByName), ArchiveNoFile) << name;
     }
-    EXPECT_FALSE(test::Exists(folder_ / "..\\x"));
+    EXPECT_FALSE(test::Exists(folder_ / "x"));
     EXPECT_FALSE(test::Exists(elsewhere / "x"));
     // Its folder in place, an absolute name is written.
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf(elsewhere / "f.txt"), 0, ArchiveByName), ArchiveOk);
@@ -115,18 +118,18 @@ TEST_F(EntryOutput, FolderEntries) {
 
     // The name passed is not used: the entry's own name is made below the root.
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf("ignored"), 0, ArchiveByName), ArchiveOk);
-    EXPECT_TRUE(test::IsFolder(folder_ / "docs\\img"));
-    EXPECT_FALSE(test::Exists(folder_ / "ignored"));
+    EXPECT_TRUE(test::IsFolder(root_ + "\\docs\\img"));
+    EXPECT_FALSE(test::Exists(root_ + "\\ignored"));
 
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, INVALID_HANDLE_VALUE, 0, ArchiveByHandle), ArchiveOk);
     char block[16];
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, block, sizeof block, ArchiveByMemory), ArchiveOk);
 
-    const std::set<std::string> before = test::ListTree(folder_.path() + "\\..");
+    const std::set<std::string> before = test::ListTree(folder_.path());
     for (int32_t index = 1; index <= 4; ++index) {
         EXPECT_EQ(UnzipArchiveItem(archive.handle, index, NameOf("x"), 0, ArchiveByName), ArchiveNoFile) << index;
     }
-    EXPECT_EQ(test::ListTree(folder_.path() + "\\.."), before);
+    EXPECT_EQ(test::ListTree(folder_.path()), before);
     EXPECT_FALSE(test::Exists("C:\\up"));
 }
 
@@ -256,7 +259,7 @@ TEST_F(EntryOutput, Refusals) {
         {"no block", 0, nullptr, ArchiveByMemory, ArchiveBadArgs},
         {"empty name", 0, NameOf(""), ArchiveByName, ArchiveNoFile},
         {"name of 260 bytes or more", 0, NameOf(tooLong), ArchiveByName, ArchiveNoFile},
-        {"folder missing", 0, NameOf(folder_ / "..\\missing\\x"), ArchiveByName, ArchiveNoFile},
+        {"folder missing", 0, NameOf(folder_ / "missing\\x"), ArchiveByName, ArchiveNoFile},
         {"a folder in the way", 0, NameOf(folder_.path()), ArchiveByName, ArchiveNoFile},
         {"invalid handle", 0, INVALID_HANDLE_VALUE, ArchiveByHandle, ArchiveNoFile},
     };

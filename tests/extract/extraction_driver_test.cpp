@@ -5,6 +5,7 @@
 #include "extract/output_paths.h"
 #include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
+#include "tests/extract/test_receiver.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +21,9 @@ using test::FileEntry;
 using test::FolderEntry;
 using test::ZipEntry;
 
-struct Report {
-    int32_t doneIndex;
-    int32_t entryCount;
-    std::string path;
-    bool operator==(const Report& other) const {
-        return doneIndex == other.doneIndex && entryCount == other.entryCount && path == other.path;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Report& report) {
-    return out << "(" << report.doneIndex << ", " << report.entryCount << ", " << report.path << ")";
-}
-
-// The tests' receiver: keeps every report and asks to stop at one index.
-struct Receiver {
-    std::vector<Report> reports;
-    int32_t stopAt = -1;
-};
-
-void Record(int32_t doneIndex, int32_t entryCount, const char* path, ExtractionProgress& record) {
-    auto* receiver = static_cast<Receiver*>(record.component);
-    receiver->reports.push_back({doneIndex, entryCount, path ? path : ""});
-    if (doneIndex == receiver->stopAt) record.RequestStop(1);
-}
+using test::Receiver;
+using test::Record;
+using test::Report;
 
 // One case folder holding the archive and the target; anything else that
 // appears in it was written where it does not belong.

@@ -1,33 +1,15 @@
 // ExtractionProgress: reports reach the attached receiver only, Clear keeps
 // the path, and a stop asked for inside a report is seen right after it.
 #include "extract/extraction_progress.h"
+#include "tests/extract/test_receiver.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace setup {
 namespace {
 
-struct Report {
-    int32_t doneIndex;
-    int32_t entryCount;
-    std::string path;
-};
-
-// The test's receiver keeps its reports where `component` points and asks
-// to stop at the report whose index equals the one stored beside them.
-struct Receiver {
-    std::vector<Report> reports;
-    int32_t stopAt = -1;
-};
-
-void Record(int32_t doneIndex, int32_t entryCount, const char* path, ExtractionProgress& record) {
-    auto* receiver = static_cast<Receiver*>(record.component);
-    receiver->reports.push_back({doneIndex, entryCount, path ? path : ""});
-    if (doneIndex == receiver->stopAt) record.RequestStop(1);
-}
+using test::Receiver;
+using test::Record;
 
 TEST(ExtractionProgress, ReportWithoutReceiverDoesNothing) {
     ExtractionProgress progress;
