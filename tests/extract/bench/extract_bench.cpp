@@ -199,13 +199,12 @@ int main(int argc, char** argv) {
     // The peak before any extraction, after one with the payload (largest
     // entry 3.6 MB) and after one with a single 96 MB entry: streaming through
     // the copy block, the last two stay where the first leaves them.
-    const size_t peakBefore = PeakWorkingSet();
+    std::printf("peak working set: %.1f MiB before extraction\n", PeakWorkingSet() / 1048576.0);
     std::vector<double> extractTimes;
     std::vector<double> floorTimes;
     for (int round = 0; round < rounds; ++round) {
         DeleteTree(target);
         extractTimes.push_back(TimeExtractArchive(payload, target));
-        if (round == 0) std::printf("peak working set: %.1f MiB before extraction\n", peakBefore / 1048576.0);
         DeleteTree(target);
         floorTimes.push_back(TimeFloor(payload, target));
     }
