@@ -1,0 +1,165 @@
+#include "extract/entry_output.h"
+
+#include "common/unique_resource.h"
+#include "extract/entry_names.h"
+
+#include <climits>
+#include <cstring>
+
+namespace setup {
+
+namespace {
+
+// Index of the last "/" or "\" byte, or -1.
+int LastSeparator(const char* text, int length) noexcept {
+    for (int i = length - 1; i >= 0; --i) {
+        if (IsNameSeparator(text[i])) return i;
+    }
+    return -1;
+}
+
+// Creates root + the first folderLength bytes of folder; a path too long for
+// Windows is not attempted, and a failure changes nothing.
+void CreateFolderBelow(const char* root, const char* folder, int folderLength) noexcept {
+    const int rootLength = ::lstrlenA(root);
+    if (rootLength + folderLength > MAX_PATH - 1) return;
+    char path[MAX_PATH];
+    std::memcpy(path, root, static_cast<size_t>(rootLength));
+    std::memcpy(path + rootLength, folder, static_cast<size_t>(folderLength));
+    path[rootLength + folderLength] = '\0';
+    ::CreateDirectoryA(path, nullptr);
+}
+
+// Folders for the folder part of a file name, when it is relative and stays
+// below the root; any other name must find its folder in place.
+void CreateFoldersOfFileName(const char* root, const char* name, int nameLength) noexcept {
+    const int separator = LastSeparator(name, nameLength);
+    if (separator < 0) return;
+    char folder[MAX_PATH];
+    std::memcpy(folder, name, static_cast<size_t>(separator));
+    folder[separator] = '\0';
+    const bool absolute = IsNameSeparator(folder[0]) || (separator > 1 && folder[1] == ':');
+    if (absolute || std::strstr(folder, "..\\") != nullptr || std::strstr(folder, "../") != nullptr) return;
+    CreateFolderUnderRoot(root, folder);
+}
+
+// A zero time (a DOS date that is no date) leaves that time of the file alone.
+const FILETIME* TimeOrNone(const FILETIME& time) noexcept {
+    return time.dwLowDateTime == 0 && time.dwHighDateTime == 0 ? nullptr : &time;
+}
+
+bool IsOutputHandle(HANDLE handle) noexcept { return handle != INVALID_HANDLE_VALUE && handle != nullptr; }
+
+// Closes the open entry; true when all of its data came out and matched the
+// stored CRC-32. A deflate stream that ends early or data that do not match
+// are damaged data, not a finished entry.
+bool CloseEntryIntact(unzFile zip) noexcept {
+    const bool whole = ::unzeof(zip) == 1;
+    return ::unzCloseCurrentFile(zip) == UNZ_OK && whole;
+}
+
+}  // namespace
+
+void CreateFolderUnderRoot(const char* root, const char* folder) noexcept {
+    if (folder == nullptr || folder[0] == '\0') return;
+    const int length = ::lstrlenA(folder);
+    // Every folder on the way: the text before each separator but a leading one.
+    for (int i = 1; i < length; ++i) {
+        if (IsNameSeparator(folder[i])) CreateFolderBelow(root, folder, i);
+    }
+    CreateFolderBelow(root, folder, length);
+}
+
+ArchiveResult ArchiveReader::UnzipItem(int32_t index, void* target, uint32_t length, int32_t location) noexcept {
+    const bool knownLocation = location == ArchiveByHandle || location == ArchiveByName || location == ArchiveByMemory;
+    if (!knownLocation || index < 0 || (location != ArchiveByHandle && target == nullptr)) return ArchiveBadArgs;
+    if (location == ArchiveByMemory) return ReadIntoMemory(index, target, length);
+    return WriteToFile(index, target, location);
+}
+
+ArchiveResult ArchiveReader::ReadIntoMemory(int32_t index, void* block, uint32_t length) noexcept {
+    if (index != openEntry_) {
+        CloseOpenEntry();
+        if (index >= EntryCount()) return ArchiveBadArgs;
+        if (ReachEntry(index) != ArchiveOk) return ArchiveCorrupt;
+        // A failed opening shows as a failed read below.
+        ::unzOpenCurrentFile(zipHandle_);
+        openEntry_ = index;
+    }
+    if (length == 0) {
+        CloseOpenEntry();
+        return ArchiveOk;
+    }
+    const unsigned wanted = length > static_cast<uint32_t>(INT_MAX) ? INT_MAX : length;
+    const int delivered = ::unzReadCurrentFile(zipHandle_, block, wanted);
+    if (delivered > 0) return ArchiveMoreData;
+    openEntry_ = -1;
+    return CloseEntryIntact(zipHandle_) && delivered == 0 ? ArchiveOk : ArchiveInflateError;
+}
+
+ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t location) noexcept {
+    CloseOpenEntry();
+    if (index >= EntryCount()) return ArchiveBadArgs;
+    // The item may come from the copy of the last one read, so the walk is
+    // brought to the entry first: its data are read from where the walk stands.
+    if (ReachEntry(index) != ArchiveOk) return ArchiveCorrupt;
+    ArchiveItem item;
+    if (const ArchiveResult found = GetItem(index, item); found != ArchiveOk) return found;
+
+    if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        if (location == ArchiveByHandle) return ArchiveOk;
+        if (EntryNameLeavesFolder(item.name)) return ArchiveNoFile;
+        CreateFolderUnderRoot(rootFolder_, item.name);
+        return ArchiveOk;
+    }
+
+    UniqueFile created;
+    HANDLE output = target;
+    if (location == ArchiveByName) {
+        const char* name = static_cast<const char*>(target);
+        const int nameLength = ::lstrlenA(name);
+        if (nameLength == 0 || nameLength >= MAX_PATH) return ArchiveNoFile;
+        CreateFoldersOfFileName(rootFolder_, name, nameLength);
+        created.reset(::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, item.attributes, nullptr));
+        output = created.get();
+    }
+    if (!IsOutputHandle(output)) return ArchiveNoFile;
+
+    ::unzOpenCurrentFile(zipHandle_);
+    bool failed = false;
+    char block[kCopyBlockBytes];
+    for (;;) {
+        const int got = ::unzReadCurrentFile(zipHandle_, block, kCopyBlockBytes);
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        DWORD written = 0;
+        if (!::WriteFile(output, block, static_cast<DWORD>(got), &written, nullptr)) {
+            failed = true;
+            break;
+        }
+    }
+    if (!CloseEntryIntact(zipHandle_)) failed = true;
+    // After the last write, so the last-write time on disk is the entry's.
+    if (!failed && ::GetFileType(output) == FILE_TYPE_DISK) {
+        ::SetFileTime(output, TimeOrNone(item.creationTime), TimeOrNone(item.accessTime), TimeOrNone(item.writeTime));
+    }
+    return failed ? ArchiveWriteError : ArchiveOk;
+}
+
+ArchiveResult UnzipArchiveItem(ArchiveHandle* handle, int32_t index, void* target, uint32_t length,
+                               int32_t location) noexcept {
+    ArchiveResult result = ArchiveOk;
+    if (handle == nullptr) {
+        result = ArchiveBadArgs;
+    } else if (handle->kind != kArchiveOpenForReading || !handle->reader) {
+        result = ArchiveWrongMode;
+    } else {
+        result = handle->reader->UnzipItem(index, target, length, location);
+    }
+    LastArchiveResult = result;
+    return result;
+}
+
+}  // namespace setup

@@ -1,0 +1,27 @@
+// Paths of an extraction run: the target folder with its "\", each entry's
+// output path below it, and folders made with every missing parent. All of it
+// character-aware, so a double-byte character ending in the byte 0x5C is never
+// taken for a separator.
+//
+// Called by the extraction driver.
+#pragma once
+
+#include "extract/text_buffer.h"
+
+namespace setup {
+
+// True for an existing file or folder, the root of a drive included.
+bool PathExists(const char* path) noexcept;
+
+// Appends "\" unless the last character is one; an empty buffer becomes "\".
+bool AppendBackslash(TextBuffer& path) noexcept;
+
+// target + "\" + the entry's name with every "/" turned into "\".
+void BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer& outputPath) noexcept;
+
+// With parents: every missing folder on the way, from the drive down; false
+// at the first that cannot be made (those made before it stay). Without:
+// only the folder itself.
+bool CreateFolderPath(const char* path, bool withParents) noexcept;
+
+}  // namespace setup

@@ -1,0 +1,333 @@
+// The extraction driver end to end on real files: what lands in the target
+// folder, the reports the receiver gets, stopping, every result, and that a
+// hostile entry name never writes outside the target.
+#include "extract/extraction_driver.h"
+#include "extract/output_paths.h"
+#include "tests/extract/test_archives.h"
+#include "tests/extract/test_files.h"
+#include "tests/extract/test_receiver.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace setup {
+namespace {
+
+using test::BuildZip;
+using test::FileEntry;
+using test::FolderEntry;
+using test::ZipEntry;
+
+using test::Receiver;
+using test::Record;
+using test::Report;
+
+// One case folder holding the archive and the target; anything else that
+// appears in it was written where it does not belong.
+class Extraction : public ::testing::Test {
+protected:
+    std::string Archive(const std::vector<ZipEntry>& entries) { return ArchiveOf(BuildZip(entries)); }
+    std::string ArchiveOf(const std::string& bytes) {
+        test::WriteWholeFile(archive_, bytes);
+        return archive_;
+    }
+
+    int Run(const std::string& archivePath, const std::string& target, int32_t stopAt = -1) {
+        ExtractionProgress progress;
+        receiver_.reports.clear();
+        receiver_.stopAt = stopAt;
+        progress.component = &receiver_;
+        progress.AttachReceiver(Record);
+        return ExtractArchive(progress, archivePath.c_str(), target.c_str());
+    }
+
+    // Everything in the case folder outside the target.
+    std::set<std::string> Outside() const {
+        std::set<std::string> found;
+        for (const std::string& path : test::ListTree(folder_.path())) {
+            if (path.rfind("target\\", 0) != 0 && path != "a.zip") found.insert(path);
+        }
+        return found;
+    }
+
+    test::ScratchFolder folder_;
+    const std::string archive_ = folder_ / "a.zip";
+    const std::string target_ = folder_ / "target";
+    Receiver receiver_;
+};
+
+TEST_F(Extraction, WritesEveryEntryAndReportsEach) {
+    const std::string config = "[抽奖名单]\r\n照片目录=x\r\n";
+    const std::string program = test::NoiseData(100000, 1);
+    const std::string path = Archive({FolderEntry("lanyou/"), FileEntry("lanyou/config.ini", config),
+                                      FolderEntry("lanyou/imagas/"), FileEntry("lanyou.exe", program)});
+    EXPECT_EQ(Run(path, target_), kExtractDone);
+
+    EXPECT_TRUE(test::IsFolder(target_ + "\\lanyou\\imagas"));
+    EXPECT_EQ(test::WriteTimeOf(target_ + "\\lanyou.exe"), test::UtcFileTime(2017, 3, 5, 8, 15, 30));
+    EXPECT_EQ(test::ReadWholeFile(target_ + "\\lanyou\\config.ini"), config);
+    EXPECT_TRUE(test::ReadWholeFile(target_ + "\\lanyou.exe") == program);
+
+    const std::vector<Report> expected = {
+        {0, 4, target_ + "\\lanyou\\"},
+        {1, 4, target_ + "\\lanyou\\config.ini"},
+        {2, 4, target_ + "\\lanyou\\imagas\\"},
+        {3, 4, target_ + "\\lanyou.exe"},
+        {4, 4, target_ + "\\lanyou.exe"},  // the closing report keeps the last path
+    };
+    EXPECT_EQ(receiver_.reports, expected);
+    EXPECT_TRUE(Outside().empty());
+}
+
+TEST_F(Extraction, StopAtEntryKWritesNothingMore) {
+    const std::string path = Archive({FileEntry("0.txt", "0"), FileEntry("1.txt", "1"), FileEntry("2.txt", "2")});
+    for (int32_t k = 0; k < 3; ++k) {
+        test::DeleteTree(target_);
+        EXPECT_EQ(Run(path, target_, k), kExtractDone) << k;
+        ASSERT_EQ(receiver_.reports.size(), static_cast<size_t>(k + 1)) << "no closing report after a stop";
+        EXPECT_EQ(receiver_.reports.back().doneIndex, k);
+        for (int32_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(test::Exists(target_ + "\\" + std::to_string(i) + ".txt"), i <= k) << k << " " << i;
+        }
+    }
+}
+
+TEST_F(Extraction, NoReceiverNoCountingEntriesStillWritten) {
+    const std::string path = Archive({FileEntry("a.txt", "a"), FileEntry("b.txt", "b")});
+    ExtractionProgress progress;
+    EXPECT_EQ(ExtractArchive(progress, path.c_str(), target_.c_str()), kExtractDone);
+    EXPECT_EQ(progress.entryCount, 0);
+    EXPECT_EQ(test::ReadWholeFile(target_ + "\\b.txt"), "b");
+}
+
+TEST_F(Extraction, MissingArgumentsOrArchive) {
+    const std::string path = Archive({FileEntry("a.txt", "a")});
+    struct Case {
+        const char* why;
+        const char* archive;
+        const char* target;
+    };
+    const std::string missing = folder_ / "missing.zip";
+    const Case cases[] = {
+        {"archive names nothing", missing.c_str(), target_.c_str()},
+        {"empty archive path", "", target_.c_str()},
+        {"empty target", path.c_str(), ""},
+        {"absent archive path", nullptr, target_.c_str()},
+        {"absent target", path.c_str(), nullptr},
+    };
+    for (const Case& c : cases) {
+        ExtractionProgress progress;
+        receiver_.reports.clear();
+        progress.component = &receiver_;
+        progress.AttachReceiver(Record);
+        EXPECT_EQ(ExtractArchive(progress, c.archive, c.target), kExtractMissing) << c.why;
+        EXPECT_EQ(receiver_.reports, (std::vector<Report>{{0, 0, ""}})) << c.why;
+        EXPECT_FALSE(test::Exists(target_)) << c.why;
+        EXPECT_EQ(progress.receiver, nullptr) << "cleared after the closing report";
+    }
+}
+
+TEST_F(Extraction, FailuresBeforeTheEntries) {
+    const std::string good = BuildZip({FileEntry("a.txt", "a")});
+    struct Case {
+        const char* why;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"31 bytes", good.substr(0, 31)},
+        {"empty ZIP file", BuildZip({})},
+        {"no central directory", good.substr(0, good.size() - 22)},
+        {"text file", test::TextData(500, 1)},
+    };
+    for (const Case& c : cases) {
+        test::DeleteTree(target_);
+        const std::string deep = target_ + "\\b\\c";
+        EXPECT_EQ(Run(ArchiveOf(c.bytes), deep), kExtractFailed) << c.why;
+        EXPECT_EQ(receiver_.reports, (std::vector<Report>{{0, 0, ""}})) << c.why;
+        EXPECT_TRUE(test::IsFolder(deep)) << "the target is made before the archive is tested: " << c.why;
+    }
+    EXPECT_EQ(Run(folder_.path(), target_), kExtractFailed) << "an archive path that names a folder";
+    EXPECT_EQ(Run(ArchiveOf(good), "Q:\\nowhere"), kExtractFailed) << "a drive that does not exist";
+    EXPECT_TRUE(Outside().empty());
+}
+
+TEST_F(Extraction, ZipHeadCheck) {
+    struct Case {
+        const char* why;
+        uint16_t nameLength;
+        uint32_t uncompressedSize;
+        bool zip;
+    };
+    const Case cases[] = {
+        {"name of 10 bytes", 10, 0, true},
+        {"no name, size 65,535", 0, 65535, false},
+        {"no name, size 65,536", 0, 65536, true},
+        {"name of 32,767 bytes", 32767, 0, true},
+        {"name of 32,768 bytes", 32768, 0, false},
+    };
+    for (const Case& c : cases) {
+        std::string head = BuildZip({FileEntry("a.txt", "a")}).substr(0, 32);
+        test::PutLittle32(head, 22, c.uncompressedSize);
+        test::PutLittle16(head, 26, c.nameLength);
+        const std::string path = ArchiveOf(head);
+        EXPECT_EQ(IsZipFile(path.c_str()), c.zip) << c.why;
+    }
+    std::string wrongSignature = BuildZip({FileEntry("a.txt", "a")});
+    wrongSignature[3] = 0x05;
+    EXPECT_FALSE(IsZipFile(ArchiveOf(wrongSignature).c_str()));
+}
+
+TEST_F(Extraction, TargetFolderForms) {
+    const std::string path = Archive({FileEntry("f.txt", "f")});
+    ASSERT_TRUE(CreateDirectoryA(target_.c_str(), nullptr));
+    // A trailing "\" gets no second one.
+    EXPECT_EQ(Run(path, target_ + "\\"), kExtractDone);
+    EXPECT_EQ(receiver_.reports.front().path, target_ + "\\f.txt");
+
+    // A target whose last character is double-byte with 0x5C as its second
+    // byte is one folder, and still gets its "\".
+    const std::string gbk = target_ + "\\\x95\x5C";
+    EXPECT_EQ(Run(path, gbk), kExtractDone);
+    EXPECT_EQ(receiver_.reports.front().path, gbk + "\\f.txt");
+    EXPECT_EQ(test::ReadWholeFile(gbk + "\\f.txt"), "f");
+    EXPECT_EQ(test::ListTree(target_), (std::set<std::string>{"f.txt", "\x95\x5C\\", "\x95\x5C\\f.txt"}));
+}
+
+TEST_F(Extraction, ReplacesProtectedFilesAndLeavesNormalAttributes) {
+    ZipEntry storedReadOnly = FileEntry("stored-read-only.txt", "new");
+    storedReadOnly.external = 0;  // read-only by the mapping
+    ZipEntry storedHidden = FileEntry("stored-hidden.txt", "new");
+    storedHidden.external = 0x81A40002;
+    const std::string path = Archive({FileEntry("read-only.txt", "new"), FileEntry("hidden.txt", "new"),
+                                      storedReadOnly, storedHidden});
+    ASSERT_TRUE(CreateDirectoryA(target_.c_str(), nullptr));
+    test::WriteWholeFile(target_ + "\\read-only.txt", "old");
+    SetFileAttributesA((target_ + "\\read-only.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    test::WriteWholeFile(target_ + "\\hidden.txt", "old");
+    SetFileAttributesA((target_ + "\\hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+
+    EXPECT_EQ(Run(path, target_), kExtractDone);
+    for (const char* name : {"read-only.txt", "hidden.txt", "stored-read-only.txt", "stored-hidden.txt"}) {
+        const std::string file = target_ + "\\" + name;
+        EXPECT_EQ(test::ReadWholeFile(file), "new") << name;
+        // Wine reports the archive bit on every file, even right after the
+        // attributes were set to normal, so only the protective ones can be
+        // checked to be gone here.
+        EXPECT_EQ(test::AttributesOf(file) & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL), 0u)
+            << name;
+    }
+}
+
+// Hostile names: the run fails with 0 at the refused entry, the entries
+// before it stay, and nothing appears outside the target folder.
+TEST_F(Extraction, RefusedNamesWriteNothingOutside) {
+    const std::string refused[] = {
+        "../x",          "a/../../x",     "/x",       "\\x",      "C:/x",   "c:x",
+        "..\\x",         "a/..\\..\\x",   ".../x",    ".. /x",    ". ./x",  "a:b",
+        "lanyou/nul",    "CON.txt",       "a/\x95",   std::string(300, 'n') + "/x",
+        std::string(250, 'n') + "/../../x",
+    };
+    for (const std::string& name : refused) {
+        test::DeleteTree(target_);
+        const std::string path = Archive({FileEntry("first.txt", "1"), FolderEntry("d/"), FileEntry(name, "evil"),
+                                          FileEntry("last.txt", "3")});
+        EXPECT_EQ(Run(path, target_), kExtractFailed) << name;
+        EXPECT_EQ(test::ReadWholeFile(target_ + "\\first.txt"), "1") << name;
+        EXPECT_TRUE(test::IsFolder(target_ + "\\d")) << name;
+        EXPECT_FALSE(test::Exists(target_ + "\\last.txt")) << name;
+        ASSERT_FALSE(receiver_.reports.empty());
+        EXPECT_EQ(receiver_.reports.back(), (Report{4, 4, target_ + "\\d\\"})) << name;
+        EXPECT_TRUE(Outside().empty()) << name;
+        EXPECT_EQ(test::ListTree(target_), (std::set<std::string>{"first.txt", "d\\"})) << name;
+    }
+    // A folder entry that climbs is refused the same way.
+    const std::string path = Archive({FileEntry("first.txt", "1"), FolderEntry("../up/")});
+    EXPECT_EQ(Run(path, target_), kExtractFailed);
+    EXPECT_TRUE(Outside().empty());
+}
+
+TEST_F(Extraction, AcceptedNamesWithDots) {
+    const std::string path = Archive({FolderEntry("a..b/"), FileEntry("a..b/c", "c"), FolderEntry("x/"),
+                                      FileEntry("x/y..", "y"), FileEntry("..a", "a")});
+    EXPECT_EQ(Run(path, target_), kExtractDone);
+    EXPECT_EQ(test::ReadWholeFile(target_ + "\\a..b\\c"), "c");
+    EXPECT_EQ(test::ReadWholeFile(target_ + "\\..a"), "a");
+    EXPECT_TRUE(Outside().empty());
+}
+
+TEST_F(Extraction, FailuresAmongTheEntries) {
+    const std::string good = BuildZip({FileEntry("a.txt", "aaaa"), FileEntry("b.txt", test::TextData(50000, 1)),
+                                       FileEntry("c.txt", "cccc")});
+    const test::ZipLayout layout = test::LayoutOf(good);
+
+    // Unwritable data of entry 1: 0, entry 0 stays, closing report (3, 3).
+    std::string badData = good;
+    badData[layout.localHeaders[1] + 30 + 5] = '\xFF';  // no valid deflate block starts so
+    EXPECT_EQ(Run(ArchiveOf(badData), target_), kExtractFailed);
+    EXPECT_EQ(test::ReadWholeFile(target_ + "\\a.txt"), "aaaa");
+    EXPECT_EQ(receiver_.reports.back(), (Report{3, 3, target_ + "\\a.txt"}));
+
+    // An unreadable central record ends the entries: taken as the end.
+    test::DeleteTree(target_);
+    std::string badRecord = good;
+    test::PutLittle32(badRecord, layout.centralRecords[2], 0);
+    EXPECT_EQ(Run(ArchiveOf(badRecord), target_), kExtractDone);
+    EXPECT_EQ(receiver_.reports.size(), 3u);
+    EXPECT_EQ(receiver_.reports.back(), (Report{2, 2, target_ + "\\b.txt"}));
+    EXPECT_FALSE(test::Exists(target_ + "\\c.txt"));
+
+    // A folder entry that cannot be made: a file stands in its way.
+    test::DeleteTree(target_);
+    EXPECT_EQ(Run(Archive({FileEntry("a", "file"), FolderEntry("a/b/")}), target_), kExtractFailed);
+    EXPECT_EQ(receiver_.reports.back(), (Report{2, 2, target_ + "\\a"}));
+}
+
+TEST_F(Extraction, ArchiveThatListsNoEntries) {
+    // A first local header as a ZIP file starts, then an end record of 0 entries.
+    const std::string one = BuildZip({FileEntry("a.txt", "a")});
+    const size_t directory = test::LayoutOf(one).centralRecords[0];
+    std::string bytes = one.substr(0, directory) + one.substr(one.size() - 22);
+    const size_t end = bytes.size() - 22;
+    test::PutLittle16(bytes, end + 8, 0);
+    test::PutLittle16(bytes, end + 10, 0);
+    test::PutLittle32(bytes, end + 12, 0);
+    test::PutLittle32(bytes, end + 16, static_cast<uint32_t>(directory));
+    EXPECT_EQ(Run(ArchiveOf(bytes), target_), kExtractDone);
+    EXPECT_EQ(receiver_.reports, (std::vector<Report>{{0, 0, ""}}));
+}
+
+TEST(OutputPaths, AppendBackslashAndBuildOutputPath) {
+    struct Case {
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {{"", "\\"}, {"C:", "C:\\"}, {"C:\\", "C:\\"}, {"D:\\安装", "D:\\安装\\"},
+                          {"a\x95\x5C", "a\x95\x5C\\"}};
+    for (const Case& c : cases) {
+        TextBuffer buffer;
+        buffer.Set(c.path);
+        EXPECT_TRUE(AppendBackslash(buffer));
+        EXPECT_STREQ(buffer.Text(), c.expected) << c.path;
+    }
+    TextBuffer target;
+    target.Set("D:\\安装");
+    TextBuffer output;
+    BuildOutputPath(target, "lanyou/imagas/01.png", output);
+    EXPECT_STREQ(output.Text(), "D:\\安装\\lanyou\\imagas\\01.png");
+}
+
+TEST(OutputPaths, CreateFolderPathMakesEveryMissingParent) {
+    test::ScratchFolder folder;
+    EXPECT_TRUE(CreateFolderPath((folder / "a\\b\\c").c_str(), true));
+    EXPECT_TRUE(test::IsFolder(folder / "a\\b\\c"));
+    EXPECT_TRUE(CreateFolderPath((folder / "a\\b\\c").c_str(), true));  // all there already
+    EXPECT_FALSE(CreateFolderPath((folder / "x\\y").c_str(), false));   // no parents without asking
+    EXPECT_TRUE(CreateFolderPath((folder / "x").c_str(), false));
+    EXPECT_FALSE(CreateFolderPath("Q:\\a\\b", true));
+}
+
+}  // namespace
+}  // namespace setup
