@@ -1,11 +1,15 @@
-// The message box's colours: a white body over a light grey band that holds
-// the buttons, as the system's own boxes look.
+// The message box's colours: a title bar in the red of the installer's pages,
+// a white body, and a light grey band that holds the buttons.
 #pragma once
 
 #include "kit/graphics.h"
 
 namespace setup::kit {
 
+inline const Gdiplus::Color kTitleBarColour(255, 200, 62, 56);
+inline const Gdiplus::Color kCloseControlPressedColour(255, 150, 40, 36);
+inline const Gdiplus::Color kTitleTextColour(255, 255, 255, 255);
+inline const Gdiplus::Color kFrameColour(255, 150, 40, 36);
 inline const Gdiplus::Color kBodyColour(255, 255, 255, 255);
 inline const Gdiplus::Color kBandColour(255, 240, 240, 240);
 inline const Gdiplus::Color kTextColour(255, 0, 0, 0);

@@ -46,12 +46,16 @@ SIZE MeasureText(HFONT font, const std::wstring& text, int maxWidth) {
 }
 
 void PaintText(Gdiplus::Graphics& graphics, HDC dc, HFONT font, const std::wstring& text,
-              const Gdiplus::RectF& bounds, const Gdiplus::Color& colour, bool centred) {
+               const Gdiplus::RectF& bounds, const Gdiplus::Color& colour, TextPlacement placement) {
     graphics.SetTextRenderingHint(kTextRendering);
     const auto gdiplusFont = GdiplusFontFor(dc, font);
     Gdiplus::StringFormat format;
-    if (centred) {
+    if (placement == TextPlacement::Centred) {
         format.SetAlignment(Gdiplus::StringAlignmentCenter);
+        format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    } else if (placement == TextPlacement::SingleLine) {
+        format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
+        format.SetTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     }
     Gdiplus::SolidBrush brush(colour);

@@ -23,9 +23,14 @@ std::unique_ptr<Gdiplus::Font> GdiplusFontFor(HDC dc, HFONT font);
 // The room that `text` needs in `font` when lines wrap at `maxWidth` pixels.
 SIZE MeasureText(HFONT font, const std::wstring& text, int maxWidth);
 
-// Draws `text` in `font` into `bounds`, wrapping as MeasureText does;
-// `centred` centres it both ways (button captions).
+enum class TextPlacement {
+    Wrapped,     // from the top left, lines wrapping as MeasureText wraps them (the message)
+    Centred,     // centred both ways (button captions)
+    SingleLine,  // one line centred vertically, cut off with "..." when too long (the title)
+};
+
+// Draws `text` in `font` into `bounds`.
 void PaintText(Gdiplus::Graphics& graphics, HDC dc, HFONT font, const std::wstring& text,
-              const Gdiplus::RectF& bounds, const Gdiplus::Color& colour, bool centred);
+               const Gdiplus::RectF& bounds, const Gdiplus::Color& colour, TextPlacement placement);
 
 }  // namespace setup::kit

@@ -1,6 +1,8 @@
-// Where the parts of a message box stand, from the sizes of its contents: the
-// picture at the top left, the text beside it, and a band at the bottom with
-// the tick box at the left and the buttons in a row at the right.
+// Where the parts of a message box stand, from the sizes of its contents: a
+// title bar of the kit's own with the icon, the title and the close control,
+// the picture at the top left below it, the text beside the picture, and a
+// band at the bottom with the tick box at the left and the buttons in a row at
+// the right.
 // Implemented here; called by the message box window when it is created.
 #pragma once
 
@@ -12,6 +14,8 @@ namespace setup::kit {
 
 // Sizes of the contents; an absent picture, text or tick box has size 0 x 0.
 struct MessageBoxMeasures {
+    SIZE icon{};   // the small window icon in the title bar
+    SIZE title{};
     SIZE picture{};
     SIZE text{};
     SIZE tickBox{};
@@ -21,6 +25,10 @@ struct MessageBoxMeasures {
 // Rectangles in client coordinates of the box.
 struct MessageBoxLayout {
     SIZE client{};
+    RECT titleBar{};
+    RECT icon{};
+    RECT title{};
+    RECT closeControl{};
     RECT picture{};
     RECT text{};
     RECT tickBox{};

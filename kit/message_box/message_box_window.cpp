@@ -1,5 +1,7 @@
 #include "kit/message_box/message_box_window.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "kit/message_box/message_box.h"
@@ -10,8 +12,10 @@
 namespace setup::kit {
 namespace {
 
-constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kBoxExStyle = WS_EX_DLGMODALFRAME;
+// No system frame: the box draws its own title bar and close control, like the
+// kit's skinned pages, so they look and answer the same wherever it runs.
+constexpr DWORD kBoxStyle = WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kBoxExStyle = 0;
 // Lines of the message wrap at this width.
 constexpr int kMaxTextWidth = 400;
 // Larger pictures are scaled down to fit this square.
@@ -24,6 +28,9 @@ constexpr int kTickBoxHeight = 20;
 constexpr int kTickBoxId = 90;
 constexpr int kFirstButtonId = 100;
 constexpr UINT_PTR kAutoCloseTimer = 1;
+// Stroke of the close control's cross and its distance from the control's edges.
+constexpr float kCrossPenWidth = 1.5f;
+constexpr int kCrossInset = 10;
 
 HINSTANCE ThisModule() { return ::GetModuleHandleW(nullptr); }
 
@@ -47,6 +54,8 @@ SIZE PictureSize(Gdiplus::Bitmap* picture) {
     return SIZE{std::max(1, width * kMaxPictureSide / longer), std::max(1, height * kMaxPictureSide / longer)};
 }
 
+bool Contains(const RECT& rect, POINT point) { return ::PtInRect(&rect, point) != FALSE; }
+
 Gdiplus::RectF ToRectF(const RECT& rect) {
     return Gdiplus::RectF(static_cast<Gdiplus::REAL>(rect.left), static_cast<Gdiplus::REAL>(rect.top),
                           static_cast<Gdiplus::REAL>(rect.right - rect.left),
@@ -62,6 +71,8 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxContent& content)
 
     const auto font = static_cast<HFONT>(font_.get());
     MessageBoxMeasures measures;
+    if (content_.smallIcon) measures.icon = SIZE{::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)};
+    measures.title = MeasureText(font, content_.title, kMaxTextWidth);
     measures.picture = PictureSize(content_.picture);
     measures.text = MeasureText(font, content_.text, kMaxTextWidth);
     for (const std::wstring& caption : content_.captions) {
@@ -212,8 +223,55 @@ void MessageBoxWindow::Paint() {
             graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
             graphics.DrawImage(content_.picture, ToRectF(layout_.picture));
         }
+        PaintTitleBar(graphics, dc);
+        Gdiplus::Pen frame(kFrameColour, 1.0f);
+        graphics.DrawRectangle(&frame, 0, 0, layout_.client.cx - 1, layout_.client.cy - 1);
     }
     ::EndPaint(handle(), &paint);
+}
+
+void MessageBoxWindow::PaintTitleBar(Gdiplus::Graphics& graphics, HDC dc) {
+    const RECT& bar = layout_.titleBar;
+    Gdiplus::SolidBrush barBrush(kTitleBarColour);
+    graphics.FillRectangle(&barBrush, ToRectF(bar));
+    if (content_.smallIcon) {
+        const RECT& icon = layout_.icon;
+        ::DrawIconEx(dc, icon.left, icon.top, content_.smallIcon, icon.right - icon.left, icon.bottom - icon.top, 0,
+                     nullptr, DI_NORMAL);
+    }
+    PaintText(graphics, dc, static_cast<HFONT>(font_.get()), content_.title, ToRectF(layout_.title),
+              kTitleTextColour, TextPlacement::SingleLine);
+
+    const RECT& close = layout_.closeControl;
+    if (closePressed_) {
+        Gdiplus::SolidBrush pressed(kCloseControlPressedColour);
+        graphics.FillRectangle(&pressed, ToRectF(close));
+    }
+    Gdiplus::Pen cross(kTitleTextColour, kCrossPenWidth);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    const auto left = static_cast<Gdiplus::REAL>(close.left + kCrossInset);
+    const auto top = static_cast<Gdiplus::REAL>(close.top + kCrossInset);
+    const auto right = static_cast<Gdiplus::REAL>(close.right - kCrossInset);
+    const auto bottom = static_cast<Gdiplus::REAL>(close.bottom - kCrossInset);
+    graphics.DrawLine(&cross, left, top, right, bottom);
+    graphics.DrawLine(&cross, left, bottom, right, top);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeDefault);
+}
+
+LRESULT MessageBoxWindow::HitTest(LPARAM lParam) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ::ScreenToClient(handle(), &point);
+    // The close control answers as the system's own would, so tools that look
+    // for a window's close control find it; the rest of the bar moves the box.
+    if (Contains(layout_.closeControl, point)) return HTCLOSE;
+    if (Contains(layout_.titleBar, point)) return HTCAPTION;
+    return ::DefWindowProcW(handle(), WM_NCHITTEST, 0, lParam);
+}
+
+void MessageBoxWindow::SetClosePressed(bool pressed) {
+    if (closePressed_ == pressed) return;
+    closePressed_ = pressed;
+    ::InvalidateRect(handle(), &layout_.closeControl, FALSE);
 }
 
 void MessageBoxWindow::PaintButton(const DRAWITEMSTRUCT& item) {
@@ -234,7 +292,8 @@ void MessageBoxWindow::PaintButton(const DRAWITEMSTRUCT& item) {
     const int length = ::GetWindowTextLengthW(item.hwndItem);
     std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
     caption.resize(static_cast<std::size_t>(::GetWindowTextW(item.hwndItem, caption.data(), length + 1)));
-    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), caption, ToRectF(place), kTextColour, true);
+    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), caption, ToRectF(place), kTextColour,
+              TextPlacement::Centred);
 }
 
 LRESULT MessageBoxWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -261,7 +320,27 @@ LRESULT MessageBoxWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kAutoCloseTimer) Close(0);
             return 0;
-        case WM_CLOSE:  // close control, Alt+F4
+        case WM_NCHITTEST:
+            return HitTest(lParam);
+        case WM_NCLBUTTONDOWN:
+            // A press on the close control closes the box when the button is
+            // released over it again, as with any button.
+            if (wParam != HTCLOSE) break;
+            SetClosePressed(true);
+            ::SetCapture(handle());
+            return 0;
+        case WM_LBUTTONUP:
+            if (!closePressed_) break;
+            {
+                const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                ::ReleaseCapture();  // WM_CAPTURECHANGED clears the pressed look
+                if (Contains(layout_.closeControl, point)) Close(0);
+            }
+            return 0;
+        case WM_CAPTURECHANGED:
+            SetClosePressed(false);
+            break;
+        case WM_CLOSE:  // Alt+F4, and the close control's WM_SYSCOMMAND from tools
             Close(0);
             return 0;
         case WM_DESTROY:  // destroyed from outside, e.g. with its owner

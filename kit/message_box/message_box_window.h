@@ -58,6 +58,9 @@ private:
     void OnCommand(int id);
     void OnActivate(bool active);
     void Paint();
+    void PaintTitleBar(Gdiplus::Graphics& graphics, HDC dc);
+    LRESULT HitTest(LPARAM lParam);
+    void SetClosePressed(bool pressed);
     void PaintButton(const DRAWITEMSTRUCT& item);
     RECT CentredWindowRect() const;
 
@@ -67,6 +70,7 @@ private:
     MessageBoxLayout layout_;
     HWND tickBox_ = nullptr;
     HWND focus_ = nullptr;  // the child that gets the focus whenever the box is activated
+    bool closePressed_ = false;
     bool closed_ = false;
     int result_ = 0;
     bool tickBoxChecked_ = false;
