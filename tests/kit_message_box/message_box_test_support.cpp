@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -78,8 +79,8 @@ std::vector<unsigned char> IconFileBytes(int side) {
     PutU16(bytes, header + 12, 1);
     PutU16(bytes, header + 14, 32);
     for (std::size_t pixel = 0; pixel < pixelBytes; pixel += 4) {
-        const unsigned char orange[4] = {0x20, 0x80, 0xF0, 0xFF};  // B, G, R, A
-        std::memcpy(&bytes[header + 40 + pixel], orange, 4);
+        const unsigned char bgra[4] = {GetBValue(kIconColour), GetGValue(kIconColour), GetRValue(kIconColour), 0xFF};
+        std::memcpy(&bytes[header + 40 + pixel], bgra, 4);
     }
     return bytes;
 }
@@ -92,6 +93,33 @@ std::vector<HWND> BoxButtons(HWND box) {
     };
     buttons.erase(std::remove_if(buttons.begin(), buttons.end(), isTickBox), buttons.end());
     return buttons;
+}
+
+RECT ClientRectOf(HWND box) {
+    RECT client{};
+    ::GetClientRect(box, &client);
+    return client;
+}
+
+RECT ChildRectIn(HWND box, HWND child) {
+    RECT place{};
+    ::GetWindowRect(child, &place);
+    ::MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+bool RowShowsColour(HWND window, int y, int fromX, int toX, COLORREF colour) {
+    constexpr int kTolerance = 8;
+    HDC dc = ::GetDC(window);
+    bool shown = false;
+    for (int x = fromX; x < toX && !shown; ++x) {
+        const COLORREF pixel = ::GetPixel(dc, x, y);
+        shown = pixel != CLR_INVALID && std::abs(GetRValue(pixel) - GetRValue(colour)) <= kTolerance &&
+                std::abs(GetGValue(pixel) - GetGValue(colour)) <= kTolerance &&
+                std::abs(GetBValue(pixel) - GetBValue(colour)) <= kTolerance;
+    }
+    ::ReleaseDC(window, dc);
+    return shown;
 }
 
 HWND BoxTextWindow(HWND box) { return ::FindWindowExW(box, nullptr, kit::kMessageTextWindowClass, nullptr); }

@@ -40,4 +40,15 @@ inline runtime::ByteSet AsByteSet(const std::vector<unsigned char>& bytes) {
 std::vector<HWND> BoxButtons(HWND box);
 HWND BoxTextWindow(HWND box);
 
+// The box's client rectangle and a child's rectangle, in the box's client coordinates.
+RECT ClientRectOf(HWND box);
+RECT ChildRectIn(HWND box, HWND child);
+
+// Whether some pixel of the window's client row `y`, from `fromX` up to (not
+// including) `toX`, is within a few levels of `colour` on screen.
+bool RowShowsColour(HWND window, int y, int fromX, int toX, COLORREF colour);
+
+// The colour of the ICO images that IconFileBytes makes.
+inline constexpr COLORREF kIconColour = RGB(0xF0, 0x80, 0x20);
+
 }  // namespace setup::testing
