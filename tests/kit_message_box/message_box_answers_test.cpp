@@ -112,6 +112,7 @@ TEST(MessageBoxAnswers, ShowsTitleTextAndCaptionsAsGiven) {
                                   }
                               });
     ASSERT_TRUE(run.boxFound);
+    EXPECT_FALSE(run.rescued) << "the box was left open";
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(shownTitle, title);
     EXPECT_EQ(shownText, text);

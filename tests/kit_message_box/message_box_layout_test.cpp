@@ -41,6 +41,7 @@ TEST(MessageBoxLayout, ShowsTheWindowIconAndThePictureBesideTheText) {
             CloseWithEsc(box);
         });
     ASSERT_TRUE(withPicture.boxFound);
+    EXPECT_FALSE(withPicture.rescued) << "the box was left open";
     EXPECT_TRUE(bigIcon);
     EXPECT_TRUE(smallIcon);
     EXPECT_TRUE(iconInTitleBar);
@@ -53,6 +54,7 @@ TEST(MessageBoxLayout, ShowsTheWindowIconAndThePictureBesideTheText) {
                                       CloseWithEsc(box);
                                   });
     ASSERT_TRUE(without.boxFound);
+    EXPECT_FALSE(without.rescued) << "the box was left open";
     EXPECT_GE(textWithPicture.left, textAlone.left + 16) << "the text moves right of the 16-pixel picture";
 }
 
@@ -81,6 +83,7 @@ TEST(MessageBoxLayout, TextWindowFitsTheLinesOfTheText) {
                                       CloseWithEsc(box);
                                   });
         ASSERT_TRUE(run.boxFound);
+        EXPECT_FALSE(run.rescued) << "the box was left open";
         EXPECT_EQ(run.result, 0);
         EXPECT_GE(row.place.left, 0);
         EXPECT_LE(row.place.right, row.client.right);
@@ -119,6 +122,7 @@ TEST(MessageBoxLayout, CentredOnTheOwnerOrElseOnTheScreen) {
                                       CloseWithEsc(box);
                                   });
         ASSERT_TRUE(run.boxFound);
+        EXPECT_FALSE(run.rescued) << "the box was left open";
         EXPECT_EQ(shownOwner, row.owner);
         EXPECT_NEAR((place.left + place.right) / 2, row.expectedCentre.x, 1);
         EXPECT_NEAR((place.top + place.bottom) / 2, row.expectedCentre.y, 1);

@@ -53,6 +53,7 @@ TEST(MessageBoxOptions, TickBoxStateIsWrittenBack) {
                 }
             });
         ASSERT_TRUE(run.boxFound);
+        EXPECT_FALSE(run.rescued) << "the box was left open";
         EXPECT_TRUE(tickBoxFound);
         EXPECT_EQ(run.result, row.expectedResult);
         EXPECT_EQ(state, row.expected);
