@@ -8,6 +8,7 @@
 #include "kit/message_box/message_box.h"
 #include "tests/kit_message_box/message_box_test_support.h"
 #include "tests/support/input.h"
+#include "tests/support/waiting.h"
 #include "tests/support/windows.h"
 
 namespace setup::testing {
@@ -35,9 +36,13 @@ TEST(MessageBoxLayout, ShowsTheWindowIconAndThePictureBesideTheText) {
             smallIcon = ::SendMessageW(box, WM_GETICON, ICON_SMALL, 0) != 0;
             textWithPicture = ChildRectIn(box, BoxTextWindow(box));
             const int textMiddle = (textWithPicture.top + textWithPicture.bottom) / 2;
-            pictureLeftOfText = RowShowsColour(box, textMiddle, 0, textWithPicture.left, kIconColour);
+            // The box may not have painted yet when it first shows.
+            pictureLeftOfText = WaitUntil(
+                [&] { return RowShowsColour(box, textMiddle, 0, textWithPicture.left, kIconColour); }, 3000);
             // The title bar is the strip above the text; its icon is the only orange there.
-            iconInTitleBar = RowShowsColour(box, textWithPicture.top / 4, 0, ClientRectOf(box).right, kIconColour);
+            iconInTitleBar = WaitUntil(
+                [&] { return RowShowsColour(box, textWithPicture.top / 4, 0, ClientRectOf(box).right, kIconColour); },
+                3000);
             CloseWithEsc(box);
         });
     ASSERT_TRUE(withPicture.boxFound);
