@@ -1,5 +1,6 @@
 // The message box's colours: a title bar in the red of the installer's pages,
-// a white body, and a light grey band that holds the buttons.
+// a white body, and a light grey band that holds the buttons. Used by the box
+// window and its text window.
 #pragma once
 
 #include "kit/graphics.h"
