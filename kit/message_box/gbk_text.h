@@ -1,0 +1,16 @@
+// GBK texts of the program turned into UTF-16 for the wide Windows and GDI+
+// calls, so a box shows its texts right whatever the system's ANSI code page.
+// Implemented here; called by the message box.
+#pragma once
+
+#include <string>
+
+namespace setup::kit {
+
+// The program's texts are GBK (code page 936) whatever the system's ANSI code page.
+inline constexpr unsigned kGbkCodePage = 936;
+
+// Null and the empty text give the empty string.
+std::wstring WideFromGbk(const char* text);
+
+}  // namespace setup::kit

@@ -1,0 +1,54 @@
+// Shared by the message box tests: showing a box on the test's thread while a
+// helper thread finds it and answers it with real input, and the byte sets
+// and caption lists the boxes are given.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "runtime/byte_set.h"
+#include "runtime/memory.h"
+
+namespace setup::testing {
+
+struct BoxRun {
+    int result = -1;
+    bool boxFound = false;  // the helper saw the box on the screen
+    bool rescued = false;   // the helper's action left the box open and it was closed for it
+};
+
+// Runs `show` (which opens a message box and returns its answer) on this
+// thread. A helper thread waits for the box window, then runs `act` with it;
+// if the box is still open ten seconds after `act`, it is closed so the test
+// fails instead of hanging.
+BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND box)>& act);
+
+// A text array of run-time copies of `captions`.
+runtime::TextArray Captions(std::initializer_list<const char*> captions);
+
+// ICO file bytes with one `side` x `side` 32-bit image of one colour.
+std::vector<unsigned char> IconFileBytes(int side);
+
+inline runtime::ByteSet AsByteSet(const std::vector<unsigned char>& bytes) {
+    return runtime::ByteSet{bytes.data(), static_cast<std::uint32_t>(bytes.size())};
+}
+
+// The box's push buttons (not its tick box), left to right, and its text window.
+std::vector<HWND> BoxButtons(HWND box);
+HWND BoxTextWindow(HWND box);
+
+// The box's client rectangle and a child's rectangle, in the box's client coordinates.
+RECT ClientRectOf(HWND box);
+RECT ChildRectIn(HWND box, HWND child);
+
+// Whether some pixel of the window's client row `y`, from `fromX` up to (not
+// including) `toX`, is within a few levels of `colour` on screen.
+bool RowShowsColour(HWND window, int y, int fromX, int toX, COLORREF colour);
+
+// The colour of the ICO images that IconFileBytes makes.
+inline constexpr COLORREF kIconColour = RGB(0xF0, 0x80, 0x20);
+
+}  // namespace setup::testing
