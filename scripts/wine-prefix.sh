@@ -33,6 +33,11 @@ for face in "宋体" "SimSun" "新宋体" "NSimSun"; do
     wine reg add "$replacements" /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 \
         || { echo "wine-prefix: cannot set the font replacement for $face" >&2; exit 1; }
 done
+# Xvfb runs no window manager: wine would wait 2 s for one at every window's
+# destruction, and leave the frames' caption buttons to it. Unmanaged windows
+# are torn down at once and drawn by wine itself, as on Windows.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 \
+    || { echo "wine-prefix: cannot make the windows unmanaged" >&2; exit 1; }
 drives='HKLM\Software\Wine\Drives'
 for drive in d:hd e:cdrom r:ramdisk; do
     letter=${drive%%:*}
