@@ -1,7 +1,9 @@
 // WindowEx: the page's window skin. It paints the background image over the
-// whole page, lends it to the other controls (page_skin.h) and owns the
-// close button at the skin's top right, which closes the page at once. Its
-// own rectangle in the description shows nothing.
+// whole page, in place of any frame (the frame's styles stay, its look goes,
+// and dragging the skin moves the page), lends the background to the other
+// controls (page_skin.h) and owns the close button at the skin's top right,
+// which closes the page at once. Its own rectangle in the description shows
+// nothing.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -68,6 +70,10 @@ public:
         AttachWindow(::CreateWindowExA(0, "STATIC", "", WS_CHILD, site.left, site.top, site.width, site.height,
                                        site.page, nullptr, ::GetModuleHandleA(nullptr), nullptr));
         ::SetWindowSubclass(site.page, &WindowExControl::PageProc, kSkinSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        // The skin takes the place of the frame: the whole window becomes the
+        // page's client area.
+        ::SetWindowPos(site.page, nullptr, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         skin_ = std::make_unique<PageSkin>(site.page, nullptr);
         RECT client{};
         ::GetClientRect(site.page, &client);
@@ -102,6 +108,18 @@ private:
     static LRESULT CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
         auto* self = reinterpret_cast<WindowExControl*>(data);
         switch (message) {
+            case WM_NCCALCSIZE:
+                if (wParam) return 0;
+                break;
+            case WM_NCPAINT:
+                return 0;
+            case WM_NCACTIVATE:
+                return TRUE;
+            case WM_NCHITTEST: {
+                // Dragging the skin moves the page, as the frame's caption would.
+                const LRESULT hit = ::DefSubclassProc(page, message, wParam, lParam);
+                return hit == HTCLIENT ? HTCAPTION : hit;
+            }
             case WM_ERASEBKGND: {
                 Gdiplus::Graphics graphics(reinterpret_cast<HDC>(wParam));
                 graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(&self->skin_->rendered()), 0, 0);
