@@ -1,5 +1,6 @@
 // Images decoded from a skin property: one picture, or a list of them
-// (runtime/byte_set_list.h) with empty slots left null.
+// (runtime/byte_set_list.h) with empty slots left null. Used by the kit's
+// controls.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 // The base of the kit's drawn controls: a child window of the page that is
 // painted double-buffered (the page skin beneath, then the control itself)
-// and turns the pointer into the kit's common pointer events.
+// and turns the pointer into the kit's common pointer events. The kit's
+// kinds (and the window skin's close button) derive from it.
 #pragma once
 
 #include <windows.h>

@@ -1,6 +1,7 @@
 // Several byte sets carried as one, for the properties whose custom data is
 // a set of images (a button's state images, a progress bar's frame and fill,
-// the close button's three states).
+// the close button's three states). The page-description reader packs
+// them; the kit's controls unpack them.
 //
 // Layout, all numbers 32-bit little-endian:
 //   "SKIN"            4 bytes, marks a list

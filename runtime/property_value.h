@@ -2,6 +2,8 @@
 // bool, a text or a byte set (a skin, a font setting or a picture).
 // Texts are owned copies from the run time's allocator; a byte set is a view
 // whose bytes must outlive the value (the control copies what it keeps).
+// Made by the run time's callers and by controls; passed through
+// ReadControlProperty / WriteControlProperty (runtime/pages.h).
 #pragma once
 
 #include <cstdint>

@@ -11,13 +11,14 @@ std::string HostCommand(const std::string& mode, const std::string& recordPath) 
     return std::string("\"") + RUNTIME_HOST_PATH + "\" " + mode + " \"" + recordPath + "\"";
 }
 
-TEST(ProgramEnd, TheLastPageGoneEndsTheLoopAndRunsEachExitCallbackOnce) {
+TEST(ProgramEnd, OnlyTheLastPageGoneEndsTheLoopThenEachExitCallbackRunsOnce) {
     const std::string record = TemporaryPath("end");
     ChildProcess host(HostCommand("end", record));
     ASSERT_TRUE(host.started());
     ASSERT_TRUE(host.WaitForExit(20000));
     EXPECT_EQ(host.exitCode(), 0);
-    // A registered twice runs once, in order; B saw no handler run (0 calls).
+    // A registered twice runs once, in order, after every page has gone; B
+    // saw no handler run (0 calls).
     EXPECT_EQ(ReadWholeFile(record), "AB00");
     ::DeleteFileA(record.c_str());
 }

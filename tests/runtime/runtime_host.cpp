@@ -1,7 +1,8 @@
 // A child process for the tests of the program's end: runs the tests'
 // program one way, chosen by the first argument, and records in the file
 // named by the second what its exit callbacks saw.
-//   end          the loop ends when the last page goes; exit callbacks run
+//   end          a page change, then the last page goes: the loop ends and
+//                the exit callbacks run
 //   fatal-read   reads a property of a page that is not loaded
 //   fatal-find   looks up a component whose page is not loaded
 //   bad-pages    starts with descriptions that cannot be read
@@ -31,7 +32,15 @@ void Record(const std::string& text) {
     }
 }
 
-void FirstCallback() { Record("A"); }
+// "A", and "!" when a page is still loaded: the loop ended too early.
+void FirstCallback() {
+    Record(runtime::FindPageWindow(test::kFramedPage) || runtime::FindPageWindow(test::kPlainPage) ? "A!" : "A");
+}
+
+void CALLBACK UnloadLastPage(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    runtime::UnloadWindow(test::kFramedPage);
+}
 
 void SecondCallback() {
     // Raised after the end routine began: no handler may run.
@@ -66,10 +75,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (mode == "fatal-read") runtime::ReadControlProperty(test::kFramedPage, test::kFramedControl, 8);
     if (mode == "fatal-find") runtime::NotifyRuntime(runtime::kNotifyFindComponent, test::kFramedPage, test::kComponent);
     if (mode == "end") {
-        // A page change first: the next page loads before the current goes.
+        // A page change first: the next page loads before the current goes;
+        // the last page goes a while later, so a loop that ended at the page
+        // change would leave it loaded.
         runtime::LoadWindow(test::kFramedPage);
         runtime::UnloadWindow(test::kPlainPage);
-        runtime::UnloadWindow(test::kFramedPage);
+        ::SetTimer(nullptr, 0, 500, &UnloadLastPage);
     }
     runtime::RunMessageLoop();
     return runtime::EndProgramRoutine();
