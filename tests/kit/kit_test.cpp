@@ -135,6 +135,26 @@ TEST_F(KitTest, ADisabledButtonIgnoresRealClicksUntilEnabledAgain) {
     }
 }
 
+TEST_F(KitTest, TheButtonIsLightHighlightedUnderThePointerAndDimmedWhileDisabled) {
+    // A point of the button's face away from its caption.
+    const POINT face = ControlPoint(kButton, 6, 16);
+    MovePointerTo(ControlPoint(kButton, -60, -60));
+    PumpMessages(200);
+    const COLORREF light = ScreenPixel(face.x, face.y);
+    MovePointerTo(ControlCentre(kButton));
+    PumpMessages(200);
+    const COLORREF highlighted = ScreenPixel(face.x, face.y);
+    MovePointerTo(ControlPoint(kButton, -60, -60));
+    PumpMessages(200);
+    EXPECT_EQ(ScreenPixel(face.x, face.y), light);
+    runtime::WriteControlProperty(kPage, kButton, kit::ButtonEx::Disabled, PropertyValue::Bool(true));
+    PumpMessages(200);
+    const COLORREF dimmed = ScreenPixel(face.x, face.y);
+    EXPECT_NE(highlighted, light);
+    EXPECT_NE(dimmed, light);
+    EXPECT_NE(dimmed, highlighted);
+}
+
 TEST_F(KitTest, APressReleasedOutsideTheButtonIsNoClick) {
     MovePointerTo(ControlCentre(kButton));
     PressLeftButton();

@@ -101,6 +101,30 @@ TEST_F(RuntimeTest, UnloadIsQueuedThePageStaysAddressableUntilTheQueueIsServed) 
     EXPECT_EQ(runtime::FindPageWindow(kFramedPage), nullptr);
 }
 
+TEST_F(RuntimeTest, LoadingALoadedPageKeepsItAndAPendingUnloadIsReplacedAfresh) {
+    ASSERT_TRUE(runtime::LoadWindow(kFramedPage));
+    HWND first = runtime::FindPageWindow(kFramedPage);
+    runtime::WriteControlProperty(kFramedPage, kFramedControl, kTestTextProperty, PropertyValue::Text("改过"));
+
+    // Loaded and not unloading: the same page, as it is.
+    ASSERT_TRUE(runtime::LoadWindow(kFramedPage));
+    EXPECT_EQ(runtime::FindPageWindow(kFramedPage), first);
+    EXPECT_STREQ(runtime::ReadControlProperty(kFramedPage, kFramedControl, kTestTextProperty).TextOrEmpty(), "改过");
+
+    // Unloading: destroyed at once and made anew from its description.
+    runtime::UnloadWindow(kFramedPage);
+    ASSERT_TRUE(runtime::LoadWindow(kFramedPage));
+    EXPECT_FALSE(::IsWindow(first));
+    HWND second = runtime::FindPageWindow(kFramedPage);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_STREQ(runtime::ReadControlProperty(kFramedPage, kFramedControl, kTestTextProperty).TextOrEmpty(),
+                 "初始文字");
+    // The earlier unload's queued message does not take the new page.
+    PumpMessages(300);
+    EXPECT_EQ(runtime::FindPageWindow(kFramedPage), second);
+}
+
 TEST_F(RuntimeTest, PropertiesReadAsCopiesAndWriteByNumber) {
     ASSERT_TRUE(runtime::LoadWindow(kFramedPage));
     PropertyValue first = runtime::ReadControlProperty(kFramedPage, kFramedControl, kTestTextProperty);
