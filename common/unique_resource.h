@@ -104,6 +104,22 @@ using UniqueModule = UniqueResource<HMODULE, void (*)(HMODULE) noexcept, detail:
 using UniqueWindow = UniqueResource<HWND, void (*)(HWND) noexcept, detail::DestroyWindowHandle>;
 using UniqueIcon = UniqueResource<HICON, void (*)(HICON) noexcept, detail::DestroyIconHandle>;
 
+namespace detail {
+template <typename T>
+inline void FreeCoTaskMemory(T* block) noexcept { ::CoTaskMemFree(block); }
+template <typename T>
+inline void ReleaseComObject(T* object) noexcept { object->Release(); }
+}  // namespace detail
+
+// A block of the COM task allocator (a shell item ID list, for instance).
+template <typename T>
+using UniqueCoTaskMemory = UniqueResource<T*, void (*)(T*) noexcept, detail::FreeCoTaskMemory<T>>;
+
+// A COM interface pointer; put() serves CoCreateInstance and QueryInterface
+// (through reinterpret_cast<void**>).
+template <typename T>
+using UniqueComPtr = UniqueResource<T*, void (*)(T*) noexcept, detail::ReleaseComObject<T>>;
+
 // Runs a clean-up that has no handle type when the scope ends.
 template <typename Fn>
 class ScopeExit {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes the project's wine prefix ("ensure": only when missing; "fresh": anew).
 # The prefix gets a Chinese font in place of 宋体 (SimSun), which wine lacks,
-# so pages and boxes render their GBK texts.
+# so pages and boxes render their GBK texts, and the drives the folder check is
+# tested against, each on a folder of its own under build/wine-drives:
+#   D: fixed (the default install folder is on D:), E: CD-ROM, R: RAM disk;
+#   C: and Z: are wine's own; every other letter has no drive.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,11 +25,21 @@ fi
 [ -f "$WINEPREFIX/.project-ready" ] && exit 0
 
 rm -rf "$WINEPREFIX"
+drives_dir=$(dirname "$WINEPREFIX")/wine-drives
+rm -rf "$drives_dir"
 wineboot --init >/dev/null 2>&1 || { echo "wine-prefix: wineboot --init failed for $WINEPREFIX" >&2; exit 1; }
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 for face in "宋体" "SimSun" "新宋体" "NSimSun"; do
     wine reg add "$replacements" /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 \
         || { echo "wine-prefix: cannot set the font replacement for $face" >&2; exit 1; }
+done
+drives='HKLM\Software\Wine\Drives'
+for drive in d:hd e:cdrom r:ramdisk; do
+    letter=${drive%%:*}
+    mkdir -p "$drives_dir/$letter"
+    ln -sfn "$drives_dir/$letter" "$WINEPREFIX/dosdevices/$letter:"
+    wine reg add "$drives" /v "$letter:" /t REG_SZ /d "${drive#*:}" /f >/dev/null 2>&1 \
+        || { echo "wine-prefix: cannot set the type of drive $letter:" >&2; exit 1; }
 done
 wineserver -w
 touch "$WINEPREFIX/.project-ready"

@@ -4,6 +4,7 @@
 #include "resources/pages/page_descriptions.h"
 #include "resources/pages/page_numbers.h"
 #include "runtime/component.h"
+#include "runtime/operations/dll_functions.h"
 #include "wizard/handlers.h"
 
 namespace setup::wizard {
@@ -22,6 +23,8 @@ const runtime::SupportLibrary& ZipComponentStandIn() {
     return library;
 }
 
+void PrepareDllFunctions() { runtime::ProgramDllFunctions(); }
+
 }  // namespace
 
 const runtime::ProgramDefinition& WizardProgram() {
@@ -29,9 +32,8 @@ const runtime::ProgramDefinition& WizardProgram() {
         pages::WizardPages(),
         WizardHandlers(),
         {&kit::KitLibrary(), &ZipComponentStandIn()},
-        // The operations' DLL function table plugs in here.
-        nullptr,
-        nullptr};
+        &PrepareDllFunctions,
+        &runtime::FreeLoadedLibraries};
     return program;
 }
 

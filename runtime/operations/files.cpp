@@ -1,0 +1,44 @@
+#include "runtime/operations/files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "common/unique_resource.h"
+#include "runtime/operations/texts.h"
+
+namespace setup::runtime {
+
+bool FileExists(const char* path) {
+    if (!path || !*path || EndsWithBackslash(path)) return false;
+    WIN32_FIND_DATAA found;
+    const UniqueFindHandle search(::FindFirstFileA(path, &found));
+    return search.is_valid();
+}
+
+bool RemoveFile(const char* path) {
+    if (!path || !*path) return false;
+    return ::DeleteFileA(path) != FALSE;
+}
+
+bool WriteBytesToFile(const char* path, const ByteSet& bytes) {
+    if (!path || !*path) return false;
+    UniqueFile file(::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+
+    // WriteFile may write less than asked (a pipe, a full disk); carry on
+    // from where it stopped until every byte is out or a write fails.
+    const unsigned char* next = bytes.bytes;
+    std::uint32_t left = bytes.bytes ? bytes.size : 0;
+    while (left > 0) {
+        const DWORD chunk = std::min<std::uint32_t>(left, 1u << 24);
+        DWORD written = 0;
+        if (!::WriteFile(file.get(), next, chunk, &written, nullptr) || written == 0) return false;
+        next += written;
+        left -= written;
+    }
+    return ::CloseHandle(file.release()) != FALSE;
+}
+
+}  // namespace setup::runtime

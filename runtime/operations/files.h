@@ -1,0 +1,25 @@
+// File operations of the run time. Implemented here; called by the wizard's
+// folder check (existence test, reinstall clean-up) and its install run
+// (writing the archive file, deleting it).
+#pragma once
+
+#include "runtime/byte_set.h"
+
+namespace setup::runtime {
+
+// Whether Windows finds a file or folder by that name (FindFirstFileA): "*"
+// and "?" act as wildcards. A path that ends in "\" (a drive root too) and
+// the empty text are never found.
+bool FileExists(const char* path);
+
+// Deletes one file (DeleteFileA); false when it is missing or cannot be
+// deleted, and for the empty text.
+bool RemoveFile(const char* path);
+
+// Creates the file, or truncates an existing one, opened for exclusive
+// writing, and writes every byte of `bytes`. True only when all were written
+// and the file closed; a file created before a failed write stays behind.
+// False for the empty path.
+bool WriteBytesToFile(const char* path, const ByteSet& bytes);
+
+}  // namespace setup::runtime

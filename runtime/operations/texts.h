@@ -1,0 +1,31 @@
+// Text operations of the run time: splitting and lower-casing GBK texts.
+// Implemented here; called by the wizard's folder check and by the other
+// operations that look at path separators.
+//
+// Texts are GBK: a byte of 0x80 or more and the byte after it form one
+// character, which never matches a single-byte separator and is never
+// changed by case mapping (its second byte may look like "\" or a letter).
+#pragma once
+
+#include "runtime/memory.h"
+
+namespace setup::runtime {
+
+// Cuts `text` at every occurrence of `separator`, scanning from the left.
+// Each piece before a separator is an entry (an empty piece an empty entry);
+// what follows the last separator is the last entry only when it is not
+// empty. The empty text gives an empty array; an empty separator cuts nothing.
+TextArray SplitText(const char* text, const char* separator);
+
+// A copy of `text` with the ASCII capitals made small; double-byte characters
+// are copied unchanged. Null for the empty text.
+RtText ToLowerCase(const char* text);
+
+// Byte offset of the last character of `text` that is exactly `c` (an ASCII
+// byte), or -1. The second byte of a double-byte character never counts.
+long FindLastCharacter(const char* text, char c);
+
+// Whether the last character of `text` is a single-byte "\".
+bool EndsWithBackslash(const char* text);
+
+}  // namespace setup::runtime

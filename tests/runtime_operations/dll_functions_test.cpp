@@ -1,0 +1,139 @@
+// The program's table of DLL functions: ShellExecuteA and
+// MakeSureDirectoryPathExists looked up once and used for real, and a
+// function that cannot be found stopping a child process with the fatal box.
+#include "runtime/operations/dll_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/runtime_operations/desktop_input.h"
+#include "tests/runtime_operations/stand_in_process.h"
+#include "tests/runtime_operations/temp_folder.h"
+#include "tests/support/stand_in_record.h"
+
+namespace setup::runtime {
+namespace {
+
+using testing::PathExists;
+using testing::StandInAppPath;
+using testing::TempFolder;
+using testing::WaitForStandInRecord;
+
+class ProgramDllFunctionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { FreeLoadedLibraries(); }
+    void TearDown() override { FreeLoadedLibraries(); }
+};
+
+TEST_F(ProgramDllFunctionsTest, ShellExecuteIsFoundInTheShellLibraryOnceAndStartsAProgram) {
+    const TempFolder folder{"rtops_shell"};
+    const std::string record = folder / "record.txt";
+    ASSERT_TRUE(::SetEnvironmentVariableA(testing::kStandInRecordVariable, record.c_str()));
+    const HINSTANCE result = CallShellExecute(nullptr, "open", StandInAppPath().c_str(), "--exit --from-shell",
+                                              folder.path().c_str(), SW_SHOWNORMAL);
+    ::SetEnvironmentVariableA(testing::kStandInRecordVariable, nullptr);
+
+    EXPECT_GT(reinterpret_cast<INT_PTR>(result), 32);
+    const auto started = WaitForStandInRecord(record);
+    ASSERT_TRUE(started);
+    EXPECT_NE(started->commandLine.find("--exit --from-shell"), std::string::npos) << started->commandLine;
+    EXPECT_EQ(started->currentFolder, folder.path());
+
+    const HMODULE shell = ::GetModuleHandleA("shell32.dll");
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(ProgramDllFunctions().Get(kShellExecute), ::GetProcAddress(shell, "ShellExecuteA"));
+    EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u) << "looked up once, kept for later calls";
+}
+
+TEST_F(ProgramDllFunctionsTest, MakeSureDirectoryPathExistsCreatesParentsFirst) {
+    const TempFolder folder{"rtops_dirs"};
+    const std::string withSlash = folder / "岚柚抽奖软件\\一\\二\\";
+    EXPECT_TRUE(CallMakeSureDirectoryPathExists(withSlash.c_str()));
+    EXPECT_TRUE(PathExists(withSlash));
+
+    // Without the final "\" the last component is taken for a file name.
+    const std::string withoutSlash = folder / "draw\\lanyou";
+    EXPECT_TRUE(CallMakeSureDirectoryPathExists(withoutSlash.c_str()));
+    EXPECT_TRUE(PathExists(folder / "draw"));
+    EXPECT_FALSE(PathExists(withoutSlash));
+    EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
+}
+
+TEST_F(ProgramDllFunctionsTest, FreeingTheLibrariesMakesTheNextCallLookUpAgain) {
+    const TempFolder folder{"rtops_free"};
+    ASSERT_TRUE(CallMakeSureDirectoryPathExists((folder / "a\\").c_str()));
+    ASSERT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
+    FreeLoadedLibraries();
+    EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 0u);
+    EXPECT_TRUE(CallMakeSureDirectoryPathExists((folder / "b\\").c_str()));
+    EXPECT_TRUE(PathExists(folder / "b"));
+    EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
+}
+
+// The child side of the next test: run only in a child process that the
+// parent starts with the import to look up in this variable.
+constexpr char kChildImportVariable[] = "RTOPS_CHILD_DLL_IMPORT";
+
+TEST(DllFunctionTableChild, LooksUpTheImportNamedByTheParent) {
+    const char* import = std::getenv(kChildImportVariable);
+    if (!import) GTEST_SKIP() << "runs only as the child of MissingFunctionStopsTheProgramWithABox";
+    const std::string spec = import;
+    const std::string library = spec.substr(0, spec.find('|'));
+    const std::string function = spec.substr(spec.find('|') + 1);
+    DllFunctionTable table(std::vector<DllImport>{{library.empty() ? nullptr : library.c_str(), function.c_str()}});
+    table.Get(0);
+    ADD_FAILURE() << "the lookup of a missing function returned";
+}
+
+TEST(DllFunctionTable, MissingFunctionStopsTheProgramWithABoxNamingLibraryAndFunction) {
+    char ownPath[MAX_PATH];
+    ASSERT_NE(::GetModuleFileNameA(nullptr, ownPath, MAX_PATH), 0u);
+    const struct {
+        const char* name;
+        const char* import;
+        const char* library;
+        const char* function;
+    } cases[] = {
+        {"function missing in a library", "kernel32.dll|NoSuchFunctionOfTheTable", "kernel32.dll",
+         "NoSuchFunctionOfTheTable"},
+        {"library missing", "no_such_library_of_the_table.dll|Anything", "no_such_library_of_the_table.dll",
+         "Anything"},
+        {"not in any system library", "|NoSuchSystemFunction", kSystemLibrariesName, "NoSuchSystemFunction"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::SetEnvironmentVariableA(kChildImportVariable, c.import);
+        std::string commandLine = std::string("\"") + ownPath + "\" --gtest_filter=DllFunctionTableChild.*";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;  // the child's report would only clutter ours
+        PROCESS_INFORMATION child{};
+        const BOOL started = ::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                              nullptr, &startup, &child);
+        ::SetEnvironmentVariableA(kChildImportVariable, nullptr);
+        ASSERT_TRUE(started);
+        const UniqueHandle process(child.hProcess);
+        const UniqueHandle thread(child.hThread);
+
+        const HWND box = testing::WaitForProcessWindow(child.dwProcessId, "#32770");
+        ASSERT_NE(box, nullptr) << "no error box appeared";
+        EXPECT_EQ(testing::WindowText(box), "错误");
+        const std::string text = testing::ChildTexts(box, "Static");
+        EXPECT_NE(text.find("运行时出错!"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.library), std::string::npos) << text;
+        EXPECT_NE(text.find(c.function), std::string::npos) << text;
+
+        const HWND ok = testing::FindChildOfClass(box, "Button");
+        ASSERT_NE(ok, nullptr);
+        testing::ClickWindow(ok);
+        ASSERT_EQ(::WaitForSingleObject(process.get(), 20000), WAIT_OBJECT_0) << "the box did not close on OK";
+        DWORD exitCode = 0;
+        ::GetExitCodeProcess(process.get(), &exitCode);
+        EXPECT_EQ(exitCode, static_cast<DWORD>(-1));
+    }
+}
+
+}  // namespace
+}  // namespace setup::runtime

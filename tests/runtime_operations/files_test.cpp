@@ -1,0 +1,105 @@
+// The existence test, deleting a file and writing a byte set to a file, on
+// real files in a fresh temporary folder.
+#include "runtime/operations/files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/runtime_operations/temp_folder.h"
+
+namespace setup::runtime {
+namespace {
+
+using testing::PathExists;
+using testing::ReadTextFile;
+using testing::TempFolder;
+using testing::WriteTextFile;
+
+TEST(FileExists, FindsWhatFindFirstFileFinds) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteTextFile(folder / "file.txt", "x"));
+    ASSERT_TRUE(WriteTextFile(folder / "安装.txt", "x"));
+    ASSERT_TRUE(::CreateDirectoryA((folder / "sub").c_str(), nullptr));
+
+    struct Case {
+        const char* name;
+        std::string path;
+        bool expected;
+    } const cases[] = {
+        {"file", folder / "file.txt", true},
+        {"folder", folder / "sub", true},
+        {"GBK file name", folder / "安装.txt", true},
+        {"question mark wildcard", folder / "fil?.txt", true},
+        {"star wildcard", folder / "*.txt", true},
+        {"wildcard without a match", folder / "*.none", false},
+        {"missing file", folder / "missing.txt", false},
+        {"folder with trailing backslash", folder / "sub\\", false},
+        {"drive root", "C:\\", false},
+        {"empty text", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileExists(c.path.c_str()), c.expected) << c.path;
+    }
+    EXPECT_FALSE(FileExists(nullptr));
+}
+
+TEST(RemoveFile, DeletesOneFileAndReportsWhatItCouldNot) {
+    const TempFolder folder;
+    const std::string file = folder / "badge.bmp";
+    ASSERT_TRUE(WriteTextFile(file, "x"));
+    EXPECT_TRUE(RemoveFile(file.c_str()));
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_FALSE(RemoveFile(file.c_str())) << "already gone";
+    EXPECT_FALSE(RemoveFile(""));
+    EXPECT_FALSE(RemoveFile(nullptr));
+}
+
+ByteSet BytesOf(const std::string& text) {
+    return ByteSet{reinterpret_cast<const unsigned char*>(text.data()), static_cast<std::uint32_t>(text.size())};
+}
+
+TEST(WriteBytesToFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
+    const TempFolder folder;
+    const std::string file = folder / "lanyou.zip";
+    std::string content(300000, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
+
+    EXPECT_TRUE(WriteBytesToFile(file.c_str(), BytesOf(content)));
+    EXPECT_EQ(ReadTextFile(file), content);
+
+    // A shorter write over a longer file leaves nothing of the old tail.
+    EXPECT_TRUE(WriteBytesToFile(file.c_str(), BytesOf("PK short")));
+    EXPECT_EQ(ReadTextFile(file), "PK short");
+
+    EXPECT_TRUE(WriteBytesToFile(file.c_str(), ByteSet{}));
+    EXPECT_EQ(ReadTextFile(file), "");
+}
+
+TEST(WriteBytesToFile, FailsWhereTheFileCannotBeWritten) {
+    const TempFolder folder;
+    const std::string locked = folder / "locked.zip";
+    ASSERT_TRUE(WriteTextFile(locked, "kept"));
+    const HANDLE holder = ::CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    struct Case {
+        const char* name;
+        std::string path;
+    } const cases[] = {
+        {"missing folder", folder / "no such folder\\lanyou.zip"},
+        {"no such drive", "B:\\draw\\lanyou.zip"},
+        {"file held open by another owner", locked},
+        {"empty path", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(WriteBytesToFile(c.path.c_str(), BytesOf("new")));
+    }
+    ::CloseHandle(holder);
+    EXPECT_EQ(ReadTextFile(locked), "kept");
+}
+
+}  // namespace
+}  // namespace setup::runtime

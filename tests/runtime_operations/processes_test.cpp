@@ -1,0 +1,114 @@
+// Starting and ending real processes: the stand-in application records how
+// it was started; it is ended by window title and by executable name.
+#include "runtime/operations/processes.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "tests/runtime_operations/stand_in_process.h"
+#include "tests/runtime_operations/temp_folder.h"
+#include "tests/support/stand_in_record.h"
+
+namespace setup::runtime {
+namespace {
+
+using testing::EndProcessesNamed;
+using testing::PathExists;
+using testing::StandInAppPath;
+using testing::StandInProcess;
+using testing::TempFolder;
+using testing::WaitForStandInRecord;
+
+constexpr char kStandInExeName[] = "lanyou.exe";
+
+class RunProgramTest : public ::testing::Test {
+protected:
+    TempFolder folder{"rtops_run"};
+    std::string record = folder / "record.txt";
+    char previousFolder[MAX_PATH] = "";
+
+    void SetUp() override {
+        ::GetCurrentDirectoryA(MAX_PATH, previousFolder);
+        ASSERT_TRUE(::SetEnvironmentVariableA(testing::kStandInRecordVariable, record.c_str()));
+    }
+    void TearDown() override {
+        ::SetEnvironmentVariableA(testing::kStandInRecordVariable, nullptr);
+        ::SetCurrentDirectoryA(previousFolder);
+        EndProcessesNamed(kStandInExeName);
+    }
+};
+
+TEST_F(RunProgramTest, StartsTheQuotedPathInTheCallersFolderAndEnvironment) {
+    const std::string current = folder / "安装 目录";
+    ASSERT_TRUE(::CreateDirectoryA(current.c_str(), nullptr));
+    ASSERT_TRUE(::SetCurrentDirectoryA(current.c_str()));
+    const std::string commandLine = "\"" + StandInAppPath() + "\"";
+
+    EXPECT_TRUE(RunProgram(commandLine.c_str()));
+
+    const auto started = WaitForStandInRecord(record);
+    ASSERT_TRUE(started) << "the stand-in did not start (record taken from the caller's environment)";
+    EXPECT_EQ(started->commandLine, commandLine);
+    EXPECT_EQ(started->currentFolder, current);
+}
+
+TEST_F(RunProgramTest, WithWaitReturnsOnlyWhenTheProgramHasEnded) {
+    const std::string commandLine = "\"" + StandInAppPath() + "\" --exit";
+    EXPECT_TRUE(RunProgram(commandLine.c_str(), true));
+    EXPECT_TRUE(PathExists(record)) << "returned before the program had done its work";
+}
+
+TEST_F(RunProgramTest, FailsForAProgramThatCannotBeStarted) {
+    const std::string missing = "\"" + (folder / "lanyou.exe") + "\"";
+    EXPECT_FALSE(RunProgram(missing.c_str()));
+    EXPECT_FALSE(RunProgram(""));
+    EXPECT_FALSE(RunProgram(nullptr));
+}
+
+TEST(TerminateProcessByName, EndsTheProcessOfTheWindowWithThatTitle) {
+    const TempFolder folder{"rtops_title"};
+    const std::string title = "岚柚抽奖 " + std::to_string(::GetTickCount64());
+    const StandInProcess app(StandInAppPath(), "\"--title=" + title + "\"", folder / "record.txt");
+    ASSERT_TRUE(app.started());
+    ASSERT_TRUE(WaitForStandInRecord(folder / "record.txt"));
+
+    EXPECT_TRUE(TerminateProcessByName(title.c_str()));
+    ASSERT_TRUE(app.EndsWithin(5000));
+    EXPECT_EQ(app.ExitCode(), 0u);
+}
+
+TEST(TerminateProcessByName, EndsOneProcessOfThatExecutableNameIgnoringCase) {
+    const TempFolder folder{"rtops_exe"};
+    // A copy under a name of its own, so no other program's process matches.
+    const std::string exeName = "StandIn" + std::to_string(::GetTickCount64()) + ".exe";
+    ASSERT_TRUE(::CopyFileA(StandInAppPath().c_str(), (folder / exeName).c_str(), FALSE));
+    const StandInProcess first(folder / exeName, "", folder / "first.txt");
+    const StandInProcess second(folder / exeName, "", folder / "second.txt");
+    ASSERT_TRUE(WaitForStandInRecord(folder / "first.txt"));
+    ASSERT_TRUE(WaitForStandInRecord(folder / "second.txt"));
+
+    std::string upperName = exeName;
+    for (char& c : upperName) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(TerminateProcessByName(upperName.c_str()));
+    const HANDLE both[] = {first.process(), second.process()};
+    ASSERT_NE(::WaitForMultipleObjects(2, both, FALSE, 5000), WAIT_TIMEOUT);
+    ::Sleep(500);
+    EXPECT_NE(first.EndsWithin(0), second.EndsWithin(0)) << "exactly one of the two is ended";
+
+    EXPECT_TRUE(TerminateProcessByName(upperName.c_str()));
+    EXPECT_TRUE(first.EndsWithin(5000) && second.EndsWithin(5000));
+    EXPECT_EQ(first.ExitCode(), 0u);
+    EXPECT_EQ(second.ExitCode(), 0u);
+    EXPECT_FALSE(TerminateProcessByName(upperName.c_str())) << "none left";
+}
+
+TEST(TerminateProcessByName, FailsWhenNoProcessMatches) {
+    EXPECT_FALSE(TerminateProcessByName("no_such_program_for_the_test.exe"));
+    EXPECT_FALSE(TerminateProcessByName(""));
+    EXPECT_FALSE(TerminateProcessByName(nullptr));
+}
+
+}  // namespace
+}  // namespace setup::runtime

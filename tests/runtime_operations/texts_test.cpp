@@ -1,0 +1,89 @@
+// Splitting and lower-casing GBK texts, byte by byte.
+#include "runtime/operations/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace setup::runtime {
+namespace {
+
+std::vector<std::string> Entries(const TextArray& array) {
+    std::vector<std::string> entries;
+    for (const RtText& entry : array) entries.push_back(entry ? entry.get() : "");
+    return entries;
+}
+
+struct SplitCase {
+    const char* name;
+    const char* text;
+    const char* separator;
+    std::vector<std::string> expected;
+};
+
+TEST(SplitText, CutsAtEverySeparatorOutsideDoubleByteCharacters) {
+    const SplitCase cases[] = {
+        {"default folder", "D:\\Program Files\\draw", ":", {"D", "\\Program Files\\draw"}},
+        {"no separator", "draw", ":", {"draw"}},
+        {"bare drive letter and colon", "d:", ":", {"d"}},
+        {"empty text", "", ":", {}},
+        {"absent text", nullptr, ":", {}},
+        {"leading separator", ":a", ":", {"", "a"}},
+        {"separators in a row", "a::b", ":", {"a", "", "b"}},
+        {"two trailing separators", "a::", ":", {"a", ""}},
+        {"separator alone", ":", ":", {""}},
+        {"second colon further on", "c:\\x:y", ":", {"c", "\\x", "y"}},
+        {"separator of two bytes", "a, b, c", ", ", {"a", "b", "c"}},
+        {"GBK text around it", "岚柚:抽奖", ":", {"岚柚", "抽奖"}},
+        // 0x95 0x5C is one GBK character whose second byte looks like "\".
+        {"trail byte equal to the separator", "A\x95\x5C\\B", "\\", {"A\x95\x5C", "B"}},
+        {"lone lead byte at the end", "a:\x95", ":", {"a", "\x95"}},
+        {"empty separator cuts nothing", "a:b", "", {"a:b"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextArray parts = SplitText(c.text, c.separator);
+        EXPECT_EQ(Entries(parts), c.expected);
+        for (const RtText& part : parts) {
+            if (part) {
+                EXPECT_NE(part.get()[0], '\0') << "the empty text is held as null";
+            }
+        }
+    }
+}
+
+TEST(ToLowerCase, LowersAsciiCapitalsAndKeepsDoubleByteCharacters) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* expected;
+    } const cases[] = {
+        {"path", "D:\\Program Files\\DRAW", "d:\\program files\\draw"},
+        {"already small", "c:", "c:"},
+        // 0x81 0x41 is one GBK character whose second byte is "A".
+        {"trail byte that looks like a capital", "AB\x81\x41Z", "ab\x81\x41z"},
+        {"GBK text", "岚柚ABC", "岚柚abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtText lower = ToLowerCase(c.text);
+        ASSERT_NE(lower, nullptr);
+        EXPECT_STREQ(lower.get(), c.expected);
+        EXPECT_NE(lower.get(), c.text) << "a copy, not the text itself";
+    }
+    EXPECT_EQ(ToLowerCase(""), nullptr);
+    EXPECT_EQ(ToLowerCase(nullptr), nullptr);
+}
+
+TEST(EndsWithBackslash, SeesOnlySingleByteBackslashes) {
+    EXPECT_TRUE(EndsWithBackslash("C:\\"));
+    EXPECT_TRUE(EndsWithBackslash("a\x95\x5C\\"));
+    EXPECT_FALSE(EndsWithBackslash("C:\\a"));
+    EXPECT_FALSE(EndsWithBackslash("a\x95\x5C"));
+    EXPECT_FALSE(EndsWithBackslash(""));
+    EXPECT_FALSE(EndsWithBackslash(nullptr));
+}
+
+}  // namespace
+}  // namespace setup::runtime

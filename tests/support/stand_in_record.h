@@ -1,0 +1,51 @@
+// Reading what the stand-in application (stand_in_app.cpp, built as
+// lanyou.exe) recorded about its start. For the tests that start it.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace setup::testing {
+
+inline constexpr char kStandInRecordVariable[] = "STAND_IN_RECORD";
+
+// Path of the stand-in built with the tests, as wine sees it, with "\" as
+// the separator throughout.
+inline std::string StandInAppPath() {
+    std::string path = STAND_IN_APP_PATH;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    return path;
+}
+
+struct StandInRecord {
+    std::string commandLine;
+    std::string currentFolder;
+};
+
+// Waits up to `timeoutMs` for the record file to appear and reads it.
+inline std::optional<StandInRecord> WaitForStandInRecord(const std::string& path, DWORD timeoutMs = 10000) {
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    for (;;) {
+        const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            char buffer[4096];
+            DWORD read = 0;
+            ::ReadFile(file, buffer, sizeof buffer, &read, nullptr);
+            ::CloseHandle(file);
+            const std::string text(buffer, read);
+            const std::size_t first = text.find("\r\n");
+            const std::size_t second = first == std::string::npos ? first : text.find("\r\n", first + 2);
+            if (second == std::string::npos) return std::nullopt;
+            return StandInRecord{text.substr(0, first), text.substr(first + 2, second - first - 2)};
+        }
+        if (::GetTickCount64() >= deadline) return std::nullopt;
+        ::Sleep(20);
+    }
+}
+
+}  // namespace setup::testing
