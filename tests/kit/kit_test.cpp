@@ -2,10 +2,13 @@
 // from the screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "kit/kit_library.h"
 #include "kit/properties.h"
+#include "resources/resources.h"
 #include "resources/pages/page_resources.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
@@ -99,6 +102,12 @@ POINT ControlCentre(std::uint32_t control) { return CentreOf(runtime::FindContro
 // A point of a control, in screen coordinates.
 POINT ControlPoint(std::uint32_t control, int x, int y) {
     return ClientToScreenPoint(runtime::FindControlWindow(kPage, control), x, y);
+}
+
+std::string WindowClassName(HWND window) {
+    char name[64] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    return name;
 }
 
 bool IsGreenish(COLORREF colour) {
@@ -232,6 +241,14 @@ TEST_F(KitTest, ValuesReadBackClampedAndCopied) {
         runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(c.written));
         EXPECT_EQ(runtime::ReadControlProperty(kPage, kBar, kit::ProgressbarEx::Position).AsInt(), c.read);
     }
+    // The licence box: a real EDIT of several lines with a vertical scroll bar.
+    HWND edit = runtime::FindControlWindow(kPage, kEdit);
+    EXPECT_EQ(WindowClassName(edit), "Edit");
+    const LONG_PTR style = ::GetWindowLongPtrA(edit, GWL_STYLE);
+    EXPECT_TRUE(style & ES_MULTILINE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_EQ(static_cast<std::size_t>(::GetWindowTextLengthA(edit)), std::strlen(resources::LicenceText));
+
     runtime::WriteControlProperty(kPage, kEdit, kit::EditboxEx::Text, PropertyValue::Text("D:\\Program Files\\draw"));
     runtime::RtText text = runtime::ReadControlProperty(kPage, kEdit, kit::EditboxEx::Text).TakeText();
     ASSERT_TRUE(text);
