@@ -44,6 +44,7 @@ void SkinnedControl::SetShown(bool shown) {
     ::GetWindowRect(window(), &rect);
     ::MapWindowPoints(HWND_DESKTOP, page(), reinterpret_cast<POINT*>(&rect), 2);
     ::RedrawWindow(page(), &rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    runtime::PresentDrawing();
 }
 
 bool SkinnedControl::shown() const { return (::GetWindowLongPtrA(window(), GWL_STYLE) & WS_VISIBLE) != 0; }

@@ -94,6 +94,7 @@ protected:
                 background_ = DecodePicture(value.AsBytes());
                 skin_ = std::make_unique<PageSkin>(page(), background_.get());
                 ::RedrawWindow(page(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                runtime::PresentDrawing();
                 break;
             case WindowEx::CloseButtonSkin:
                 closeButton_->SetSkin(DecodeSkin(value.AsBytes()));

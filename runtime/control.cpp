@@ -71,6 +71,16 @@ EventOutcome Control::RaiseEvent(int event, std::initializer_list<std::int32_t> 
 void Control::RepaintNow() const noexcept {
     if (!window_) return;
     ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PresentDrawing();
+}
+
+void PresentDrawing() noexcept {
+    // Some window systems (wine's among them) hand a window's drawing to the
+    // screen when the thread looks into its queue and finds it idle. Looking
+    // for a message that is never posted takes nothing from the queue and
+    // runs no handler.
+    MSG none;
+    ::PeekMessageA(&none, nullptr, kNeverPostedMessage, kNeverPostedMessage, PM_NOREMOVE | PM_NOYIELD);
 }
 
 }  // namespace setup::runtime

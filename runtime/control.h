@@ -81,6 +81,12 @@ private:
     std::map<int, PropertyValue> kept_;
 };
 
+// Hands what was just drawn to the screen, for writes made while the caller
+// serves no messages. Control::RepaintNow ends with it; the kit uses it for
+// the drawing it does beside its controls.
+void PresentDrawing() noexcept;
+inline constexpr UINT kNeverPostedMessage = WM_APP + 0x3FFF;
+
 // A control kind that page descriptions can name.
 struct ControlKind {
     const char* name;   // as the descriptions write it, e.g. "按钮EX"

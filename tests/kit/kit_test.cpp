@@ -188,10 +188,6 @@ TEST_F(KitTest, TheTickBoxTogglesBeforeItsEventAndAWriteRaisesNone) {
     EXPECT_EQ(runtime::ReadControlProperty(kPage, kTickBox, kit::ChoiceboxEx::Checked).AsInt(), 1);
 }
 
-// Stands for a handler that is busy and serves no messages, as the install
-// run is between its writes.
-void BusyFor(DWORD milliseconds) { ::Sleep(milliseconds); }
-
 TEST_F(KitTest, PropertyWritesShowOnTheScreenWithoutMessageProcessing) {
     // Three quarters along the bar, in the middle of its height.
     const POINT bar = ControlPoint(kBar, 592 * 3 / 4, 12);
@@ -207,22 +203,19 @@ TEST_F(KitTest, PropertyWritesShowOnTheScreenWithoutMessageProcessing) {
     const std::vector<COLORREF> labelEmpty = labelPixels();
     EXPECT_FALSE(IsGreenish(ScreenPixel(bar.x, bar.y)));
 
-    // From here on no message is served until the checks are done.
-    BusyFor(100);
+    // Served until just now, then no message until the checks are done:
+    // each write must be on the screen when it returns.
+    PumpMessages(200);
     runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(100));
     EXPECT_TRUE(IsGreenish(ScreenPixel(bar.x, bar.y)));
-    BusyFor(100);
     runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(50));
     EXPECT_FALSE(IsGreenish(ScreenPixel(bar.x, bar.y)));
 
-    BusyFor(100);
     runtime::WriteControlProperty(kPage, kBadge, kit::PictureEx::Visible, PropertyValue::Bool(true));
     EXPECT_NE(ScreenPixel(badge.x, badge.y), badgeHidden);
-    BusyFor(100);
     runtime::WriteControlProperty(kPage, kBadge, kit::PictureEx::Visible, PropertyValue::Bool(false));
     EXPECT_EQ(ScreenPixel(badge.x, badge.y), badgeHidden);
 
-    BusyFor(100);
     runtime::WriteControlProperty(kPage, kLabel, kit::LabelEx::Text, PropertyValue::Text("正在写入配置文件"));
     const std::vector<COLORREF> labelWritten = labelPixels();
     int changed = 0;
