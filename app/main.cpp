@@ -1,6 +1,11 @@
-// Process entry of setup.exe. The wizard takes over from here once it exists.
+// Process entry of setup.exe: the wizard's entry, then the run time's end
+// routine; the process exits with the code of the loop's quit message.
 #include <windows.h>
 
+#include "runtime/runtime.h"
+#include "wizard/entry.h"
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    return 0;
+    setup::wizard::SetupEntry();
+    return setup::runtime::EndProgramRoutine();
 }

@@ -1,0 +1,78 @@
+// ButtonEx: a button drawn from its state images. Light normally,
+// highlighted under the pointer or while pressed, dimmed and deaf while
+// disabled; a left press and release over it is a click.
+#include <string>
+
+#include "kit/controls.h"
+#include "kit/font_setting.h"
+#include "kit/look.h"
+#include "kit/properties.h"
+#include "kit/skin_images.h"
+#include "kit/skinned_control.h"
+
+namespace setup::kit {
+namespace {
+
+enum SkinSlot : std::size_t { kLight = 0, kHighlighted = 2, kDimmed = 3 };
+
+class ButtonExControl : public SkinnedControl {
+public:
+    explicit ButtonExControl(const runtime::ControlSite& site)
+        : SkinnedControl(site, ButtonEx::kOwnEvents), font_(CreateSettingFont(nullptr)) {}
+
+protected:
+    bool ReadOwnProperty(int number, runtime::PropertyValue& out) const override {
+        switch (number) {
+            case ButtonEx::Text: out = runtime::PropertyValue::Text(text_.c_str()); return true;
+            case ButtonEx::Visible: out = runtime::PropertyValue::Bool(shown()); return true;
+            case ButtonEx::Disabled: out = runtime::PropertyValue::Bool(disabled_); return true;
+            default: return false;
+        }
+    }
+
+    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+        switch (number) {
+            case ButtonEx::Text: text_ = value.TextOrEmpty(); break;
+            case ButtonEx::Skin: skin_ = DecodeSkin(value.AsBytes()); return KeepAsWritten();
+            case ButtonEx::Font: font_ = CreateSettingFont(value.TextOrEmpty()); return KeepAsWritten();
+            case ButtonEx::Visible: SetShown(value.AsBool()); return true;
+            case ButtonEx::Disabled: disabled_ = value.AsBool(); break;
+            default: return false;
+        }
+        RepaintNow();
+        return true;
+    }
+
+    void Draw(Gdiplus::Graphics& graphics, HDC dc, int width, int height) override {
+        std::size_t slot = kLight;
+        if (disabled_) slot = kDimmed;
+        else if (hot() || pressed()) slot = kHighlighted;
+        DrawStretched(graphics, SkinImage(skin_, slot), 0, 0, width, height);
+        graphics.Flush();
+        DrawTextIn(dc, text_.c_str(), static_cast<HFONT>(font_.get()), kTextColour, RECT{0, 0, width, height},
+                   DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+
+    bool IgnoresPointer() const override { return disabled_; }
+    void OnClick() override { RaiseEvent(ButtonEx::Clicked); }
+
+private:
+    // The skin and font are kept as written too, so they read back.
+    bool KeepAsWritten() {
+        RepaintNow();
+        return false;
+    }
+
+    std::string text_;
+    std::vector<Picture> skin_;
+    UniqueGdiObject font_;
+    bool disabled_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<runtime::Control> MakeButtonEx(const runtime::ControlSite& site) {
+    return std::make_unique<ButtonExControl>(site);
+}
+
+}  // namespace setup::kit

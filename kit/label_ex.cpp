@@ -1,0 +1,62 @@
+// LabelEx: a text drawn over the page skin, wrapped at word breaks.
+#include <string>
+
+#include "kit/controls.h"
+#include "kit/font_setting.h"
+#include "kit/look.h"
+#include "kit/properties.h"
+#include "kit/skinned_control.h"
+
+namespace setup::kit {
+namespace {
+
+class LabelExControl : public SkinnedControl {
+public:
+    explicit LabelExControl(const runtime::ControlSite& site)
+        : SkinnedControl(site, LabelEx::kOwnEvents), font_(CreateSettingFont(nullptr)) {}
+
+protected:
+    bool ReadOwnProperty(int number, runtime::PropertyValue& out) const override {
+        switch (number) {
+            case LabelEx::Text: out = runtime::PropertyValue::Text(text_.c_str()); return true;
+            case LabelEx::Visible: out = runtime::PropertyValue::Bool(shown()); return true;
+            default: return false;
+        }
+    }
+
+    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+        switch (number) {
+            case LabelEx::Text:
+                text_ = value.TextOrEmpty();
+                RepaintNow();
+                return true;
+            case LabelEx::Font:
+                font_ = CreateSettingFont(value.TextOrEmpty());
+                RepaintNow();
+                return false;  // kept as written, so it reads back
+            case LabelEx::Visible:
+                SetShown(value.AsBool());
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void Draw(Gdiplus::Graphics& graphics, HDC dc, int width, int height) override {
+        graphics.Flush();
+        DrawTextIn(dc, text_.c_str(), static_cast<HFONT>(font_.get()), kTextColour, RECT{0, 0, width, height},
+                   DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL);
+    }
+
+private:
+    std::string text_;
+    UniqueGdiObject font_;
+};
+
+}  // namespace
+
+std::unique_ptr<runtime::Control> MakeLabelEx(const runtime::ControlSite& site) {
+    return std::make_unique<LabelExControl>(site);
+}
+
+}  // namespace setup::kit

@@ -1,0 +1,26 @@
+// Images decoded from a skin property: one picture, or a list of them
+// (runtime/byte_set_list.h) with empty slots left null. Used by the kit's
+// controls.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kit/graphics.h"
+#include "runtime/byte_set.h"
+
+namespace setup::kit {
+
+using Picture = std::unique_ptr<Gdiplus::Bitmap>;
+
+std::vector<Picture> DecodeSkin(runtime::ByteSet skin);
+
+// The entry `index` of a decoded skin, or `fallback` when that slot is
+// missing or empty.
+Gdiplus::Bitmap* SkinImage(const std::vector<Picture>& skin, std::size_t index, std::size_t fallback = 0);
+
+// Draws a frame image over a rectangle: its corners and edges `border`
+// pixels wide keep their size, the rest stretches.
+void DrawFrame(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* frame, int width, int height, int border);
+
+}  // namespace setup::kit

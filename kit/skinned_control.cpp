@@ -1,0 +1,167 @@
+#include "kit/skinned_control.h"
+
+#include <windowsx.h>
+
+#include <cstring>
+
+#include "kit/page_skin.h"
+#include "kit/properties.h"
+
+namespace setup::kit {
+namespace {
+
+constexpr char kControlWindowClass[] = "SetupKitControl";
+
+}  // namespace
+
+SkinnedControl::SkinnedControl(const runtime::ControlSite& site, int ownEvents)
+    : Control(site), ownEvents_(ownEvents) {
+    static const bool registered = [] {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = &SkinnedControl::WindowProc;
+        windowClass.hInstance = ::GetModuleHandleA(nullptr);
+        windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kControlWindowClass;
+        return ::RegisterClassExA(&windowClass) != 0;
+    }();
+    (void)registered;
+    HWND window = ::CreateWindowExA(0, kControlWindowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, site.left,
+                                    site.top, site.width, site.height, site.page, nullptr,
+                                    ::GetModuleHandleA(nullptr), this);
+    AttachWindow(window);
+}
+
+SkinnedControl::~SkinnedControl() {
+    if (::IsWindow(window()) && ::GetWindowLongPtrA(window(), GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(this))
+        ::SetWindowLongPtrA(window(), GWLP_USERDATA, 0);
+}
+
+void SkinnedControl::SetShown(bool shown) {
+    ::ShowWindow(window(), shown ? SW_SHOWNA : SW_HIDE);
+    // What was beneath shows again at once.
+    RECT rect{};
+    ::GetWindowRect(window(), &rect);
+    ::MapWindowPoints(HWND_DESKTOP, page(), reinterpret_cast<POINT*>(&rect), 2);
+    ::RedrawWindow(page(), &rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    runtime::PresentDrawing();
+}
+
+bool SkinnedControl::shown() const { return (::GetWindowLongPtrA(window(), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+LRESULT CALLBACK SkinnedControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<SkinnedControl*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    if (!self || message == WM_NCCREATE || message == WM_NCDESTROY)
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+void SkinnedControl::RaisePointer(int offset, LPARAM lParam) {
+    RaiseEvent(ownEvents_ + offset, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+}
+
+LRESULT SkinnedControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleMessage(message, wParam, lParam, result)) return result;
+    HWND self = window();
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_MOUSEMOVE:
+            if (IgnoresPointer()) return 0;
+            if (!hot_) {
+                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, self, 0};
+                ::TrackMouseEvent(&track);
+                hot_ = true;
+                RepaintNow();
+                RaisePointer(kMouseEntered, lParam);
+            }
+            RaisePointer(kMouseMoved, lParam);
+            return 0;
+        case WM_MOUSELEAVE: {
+            hot_ = false;
+            RepaintNow();
+            const DWORD position = ::GetMessagePos();
+            POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+            ::ScreenToClient(self, &point);
+            if (!IgnoresPointer()) RaisePointer(kMouseLeft, MAKELPARAM(point.x, point.y));
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            if (IgnoresPointer()) return 0;
+            pressed_ = true;
+            ::SetCapture(self);
+            RepaintNow();
+            RaisePointer(kLeftButtonPressed, lParam);
+            return 0;
+        case WM_LBUTTONUP: {
+            if (!pressed_) return 0;
+            pressed_ = false;
+            ::ReleaseCapture();
+            RECT client{};
+            ::GetClientRect(self, &client);
+            const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            RepaintNow();
+            if (IgnoresPointer()) return 0;
+            RaisePointer(kLeftButtonReleased, lParam);
+            if (::PtInRect(&client, point)) OnClick();
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            if (pressed_) {
+                pressed_ = false;
+                RepaintNow();
+            }
+            return 0;
+        default:
+            return ::DefWindowProcA(self, message, wParam, lParam);
+    }
+}
+
+void SkinnedControl::Paint() {
+    PAINTSTRUCT paint;
+    HDC target = ::BeginPaint(window(), &paint);
+    RECT client{};
+    ::GetClientRect(window(), &client);
+    const int width = client.right, height = client.bottom;
+    if (width > 0 && height > 0) {
+        HDC buffer = ::CreateCompatibleDC(target);
+        UniqueGdiObject bitmap(::CreateCompatibleBitmap(target, width, height));
+        HGDIOBJ old = ::SelectObject(buffer, bitmap.get());
+        {
+            Gdiplus::Graphics graphics(buffer);
+            PaintPageBackground(graphics, window(), width, height);
+            graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+            graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+            Draw(graphics, buffer, width, height);
+        }
+        ::BitBlt(target, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
+        ::SelectObject(buffer, old);
+        ::DeleteDC(buffer);
+    }
+    ::EndPaint(window(), &paint);
+}
+
+void DrawStretched(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* image, int x, int y, int width, int height) {
+    if (!image || width <= 0 || height <= 0) return;
+    graphics.DrawImage(image, Gdiplus::Rect(x, y, width, height));
+}
+
+void DrawTextIn(HDC dc, const char* text, HFONT font, COLORREF colour, RECT rect, UINT format) {
+    if (!text || !*text) return;
+    HGDIOBJ old = ::SelectObject(dc, font);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, colour);
+    ::DrawTextA(dc, text, -1, &rect, format | DT_NOPREFIX);
+    ::SelectObject(dc, old);
+}
+
+}  // namespace setup::kit

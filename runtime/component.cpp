@@ -1,0 +1,29 @@
+#include "runtime/component.h"
+
+namespace setup::runtime {
+namespace {
+
+constexpr char kComponentWindowClass[] = "SetupRuntimeComponent";
+
+const char* ComponentWindowClass() {
+    static const bool registered = [] {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = ::DefWindowProcA;
+        windowClass.hInstance = ::GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = kComponentWindowClass;
+        return ::RegisterClassExA(&windowClass) != 0;
+    }();
+    (void)registered;
+    return kComponentWindowClass;
+}
+
+}  // namespace
+
+Component::Component(const ControlSite& site) : Control(site) {
+    // Never shown: created without WS_VISIBLE.
+    AttachWindow(::CreateWindowExA(0, ComponentWindowClass(), "", WS_CHILD, site.left, site.top, site.width,
+                                   site.height, site.page, nullptr, ::GetModuleHandleA(nullptr), nullptr));
+}
+
+}  // namespace setup::runtime

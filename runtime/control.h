@@ -1,0 +1,97 @@
+// A control on a page, as the run time sees it. The kit's control kinds and
+// the components of the support libraries implement it; the run time creates
+// them from the page descriptions, reads and writes their properties by
+// number and destroys them with their page.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+
+#include "runtime/events.h"
+#include "runtime/property_value.h"
+
+namespace setup::runtime {
+
+// Common property numbers, the same for every kind; a kind's own start at 8.
+enum CommonProperty : int {
+    kPropertyLeft = 0,
+    kPropertyTop = 1,
+    kPropertyWidth = 2,
+    kPropertyHeight = 3,
+    kPropertyTag = 4,
+    kPropertyVisible = 5,
+    kPropertyDisabled = 6,
+    kPropertyMousePointer = 7,
+    kFirstOwnProperty = 8,
+};
+
+// Where a control is made: its page window, its numbers and its rectangle in
+// the page's client area.
+struct ControlSite {
+    HWND page = nullptr;
+    std::uint32_t windowNumber = 0;
+    std::uint32_t controlNumber = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class Control {
+public:
+    explicit Control(const ControlSite& site) : site_(site) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // The control's own window (a child of the page; hidden for components).
+    // It is destroyed with the page.
+    HWND window() const noexcept { return window_; }
+    HWND page() const noexcept { return site_.page; }
+    std::uint32_t windowNumber() const noexcept { return site_.windowNumber; }
+    std::uint32_t controlNumber() const noexcept { return site_.controlNumber; }
+
+    // Properties by number. 0 to 7 are handled here; a kind handles its own
+    // in ReadOwnProperty/WriteOwnProperty, and any it does not handle is kept
+    // as written so it reads back.
+    PropertyValue ReadProperty(int number) const;
+    void WriteProperty(int number, const PropertyValue& value);
+
+protected:
+    void AttachWindow(HWND window) noexcept { window_ = window; }
+    const ControlSite& site() const noexcept { return site_; }
+
+    virtual bool ReadOwnProperty(int /*number*/, PropertyValue& /*out*/) const { return false; }
+    virtual bool WriteOwnProperty(int /*number*/, const PropertyValue& /*value*/) { return false; }
+
+    // Raises one of this control's events; at most five arguments count.
+    EventOutcome RaiseEvent(int event, std::initializer_list<std::int32_t> args = {});
+
+    // Paints the control now, so a change shows even when the caller runs no
+    // message loop for a while.
+    void RepaintNow() const noexcept;
+
+private:
+    ControlSite site_;
+    HWND window_ = nullptr;
+    std::map<int, PropertyValue> kept_;
+};
+
+// Hands what was just drawn to the screen, for writes made while the caller
+// serves no messages. Control::RepaintNow ends with it; the kit uses it for
+// the drawing it does beside its controls.
+void PresentDrawing() noexcept;
+inline constexpr UINT kNeverPostedMessage = WM_APP + 0x3FFF;
+
+// A control kind that page descriptions can name.
+struct ControlKind {
+    const char* name;   // as the descriptions write it, e.g. "按钮EX"
+    int propertyCount;  // numbers 0 .. propertyCount - 1 exist
+    std::unique_ptr<Control> (*create)(const ControlSite& site);
+};
+
+}  // namespace setup::runtime

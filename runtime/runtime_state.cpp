@@ -1,0 +1,71 @@
+#include "runtime/runtime_state.h"
+
+#include "runtime/event_dispatch.h"
+#include "runtime/fatal_error.h"
+
+namespace setup::runtime {
+
+Control* LoadedPage::FindControl(std::uint32_t controlNumber) const {
+    for (const auto& control : controls)
+        if (control->controlNumber() == controlNumber) return control.get();
+    return nullptr;
+}
+
+RuntimeState& RuntimeState::Instance() {
+    static RuntimeState state;
+    return state;
+}
+
+const PageDescription* RuntimeState::FindDescription(std::uint32_t windowNumber) const {
+    for (const PageDescription& page : descriptions.pages)
+        if (page.windowNumber == windowNumber) return &page;
+    return nullptr;
+}
+
+LoadedPage& RuntimeState::RequireLoadedPage(std::uint32_t windowNumber) {
+    auto found = loadedPages.find(windowNumber);
+    if (found == loadedPages.end() || !::IsWindow(found->second->window)) RaiseFatalError(kFatalNoSuchWindow);
+    return *found->second;
+}
+
+Control& RuntimeState::RequireControl(std::uint32_t windowNumber, std::uint32_t controlNumber) {
+    Control* control = RequireLoadedPage(windowNumber).FindControl(controlNumber);
+    if (!control || !::IsWindow(control->window())) RaiseFatalError(kFatalNoSuchWindow);
+    return *control;
+}
+
+void RuntimeState::PageDestroyed(HWND window) {
+    for (auto it = loadedPages.begin(); it != loadedPages.end(); ++it) {
+        if (it->second->window != window) continue;
+        retiredPages.push_back(std::move(it->second));
+        loadedPages.erase(it);
+        break;
+    }
+    if (loopStarted && !replacingPage && loadedPages.empty()) ::PostQuitMessage(0);
+}
+
+EventOutcome DispatchEvent(std::uint32_t windowNumber, std::uint32_t controlNumber, int event,
+                           const EventArgs& args) {
+    RuntimeState& state = RuntimeState::Instance();
+    if (state.ending) return {};
+    const PageDescription* page = state.FindDescription(windowNumber);
+    if (!page) return {};
+    const std::vector<EventBinding>* bindings = nullptr;
+    if (controlNumber == page->ownUnitNumber) {
+        bindings = &page->pageBindings;
+    } else {
+        for (const ControlDescription& control : page->controls)
+            if (control.number == controlNumber) bindings = &control.bindings;
+    }
+    if (!bindings) return {};
+    for (const EventBinding& binding : *bindings) {
+        if (binding.event != event || !binding.routine) continue;
+        EventOutcome outcome;
+        outcome.reply = binding.routine(args);
+        outcome.handlerRan = true;
+        return outcome;
+    }
+    return {};
+}
+
+}  // namespace setup::runtime

@@ -1,0 +1,278 @@
+// The kit's controls on a real page, driven with real input and read back
+// from the screen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kit/kit_library.h"
+#include "kit/properties.h"
+#include "resources/resources.h"
+#include "resources/pages/page_resources.h"
+#include "runtime/pages.h"
+#include "runtime/runtime.h"
+#include "tests/support/desktop.h"
+
+namespace setup::test {
+namespace {
+
+using runtime::EventArgs;
+using runtime::EventReply;
+using runtime::PropertyValue;
+
+constexpr std::uint32_t kPage = 0x52010068;
+constexpr std::uint32_t kButton = 0x1601006F;
+constexpr std::uint32_t kTickBox = 0x1601000D;
+constexpr std::uint32_t kBar = 0x16010072;
+constexpr std::uint32_t kBadge = 0x16010131;
+constexpr std::uint32_t kLabel = 0x16010071;
+constexpr std::uint32_t kEdit = 0x1601000A;
+
+constexpr char kKitPage[] = R"(
+page KitPage 0x52010068 636x387 frame=default
+  control 按钮EX "按钮EX1" 0x1601006F 432,327 88x32
+    set 9 bytes @NextButton.light - @NextButton.highlighted @NextButton.dimmed
+    set 10 text "宋体,12"
+    on 0 OnKitButton
+  control 选择框EX "选择框EX1" 0x1601000D 136,280 136x24
+    set 8 text "同意用户许可协议"
+    on 0 OnKitTick
+  control 进度条EX "进度条EX1" 0x16010072 16,232 592x25
+    set 8 int 0
+    set 10 int 100
+    set 12 bytes @ProgressFrame @ProgressFill
+  control 图片框EX "图片框EX2" 0x16010131 144,335 80x20
+    set 12 bytes @SupportBadgePicture
+    set 13 bytes @ProgressFrame
+    set 14 bool false
+    on 3 OnKitPicture
+  control 标签EX "标签EX2" 0x16010071 16,300 118x46
+    set 12 text "宋体,12"
+  control 编辑框EX "编辑框EX1" 0x1601000A 136,56 456x160
+    set 9 bool true
+    set 8 text @LicenceText
+  control 窗口EX "窗口EX1" 0x16010069 8,8 48x48
+    set 12 bytes @RedBackground
+end
+)";
+
+struct KitLog {
+    int buttonClicks = 0;
+    int tickClicks = 0;
+    std::int32_t checkedInHandler = -1;
+    int picturePresses = 0;
+    EventArgs pictureArgs;
+};
+
+KitLog& Log() {
+    static KitLog log;
+    return log;
+}
+
+EventReply OnKitButton(const EventArgs&) {
+    ++Log().buttonClicks;
+    return EventReply::None();
+}
+
+EventReply OnKitTick(const EventArgs&) {
+    ++Log().tickClicks;
+    Log().checkedInHandler = runtime::ReadControlProperty(kPage, kTickBox, kit::ChoiceboxEx::Checked).AsInt();
+    return EventReply::None();
+}
+
+EventReply OnKitPicture(const EventArgs& args) {
+    ++Log().picturePresses;
+    Log().pictureArgs = args;
+    return EventReply::None();
+}
+
+const runtime::ProgramDefinition& KitProgram() {
+    static const runtime::ProgramDefinition program{
+        runtime::PageSource{kKitPage, pages::PageResources()},
+        {{"OnKitButton", &OnKitButton}, {"OnKitTick", &OnKitTick}, {"OnKitPicture", &OnKitPicture}},
+        {&kit::KitLibrary()},
+        nullptr,
+        nullptr};
+    return program;
+}
+
+POINT ControlCentre(std::uint32_t control) { return CentreOf(runtime::FindControlWindow(kPage, control)); }
+
+// A point of a control, in screen coordinates.
+POINT ControlPoint(std::uint32_t control, int x, int y) {
+    return ClientToScreenPoint(runtime::FindControlWindow(kPage, control), x, y);
+}
+
+std::string WindowClassName(HWND window) {
+    char name[64] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+bool IsGreenish(COLORREF colour) {
+    return GetGValue(colour) > 120 && GetGValue(colour) > GetRValue(colour) + 40 && GetGValue(colour) > GetBValue(colour) + 20;
+}
+
+class KitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime::RuntimeInit(KitProgram());
+        Log() = KitLog();
+        ASSERT_TRUE(runtime::LoadWindow(kPage));
+        PumpMessages(300);
+    }
+    void TearDown() override {
+        if (runtime::FindPageWindow(kPage)) runtime::UnloadWindow(kPage);
+        WaitUntil([] { return !runtime::FindPageWindow(kPage); });
+    }
+};
+
+TEST_F(KitTest, ADisabledButtonIgnoresRealClicksUntilEnabledAgain) {
+    struct Step {
+        const char* name;
+        bool disabled;
+        int clicksAfter;
+    };
+    for (const Step& step : {Step{"enabled", false, 1}, Step{"disabled", true, 1}, Step{"enabled again", false, 2}}) {
+        SCOPED_TRACE(step.name);
+        runtime::WriteControlProperty(kPage, kButton, kit::ButtonEx::Disabled, PropertyValue::Bool(step.disabled));
+        EXPECT_EQ(runtime::ReadControlProperty(kPage, kButton, kit::ButtonEx::Disabled).AsInt(), step.disabled ? 1 : 0);
+        ClickAt(ControlCentre(kButton));
+        PumpMessages(200);
+        EXPECT_EQ(Log().buttonClicks, step.clicksAfter);
+    }
+}
+
+TEST_F(KitTest, TheButtonIsLightHighlightedUnderThePointerAndDimmedWhileDisabled) {
+    // A point of the button's face away from its caption.
+    const POINT face = ControlPoint(kButton, 6, 16);
+    MovePointerTo(ControlPoint(kButton, -60, -60));
+    PumpMessages(200);
+    const COLORREF light = ScreenPixel(face.x, face.y);
+    MovePointerTo(ControlCentre(kButton));
+    PumpMessages(200);
+    const COLORREF highlighted = ScreenPixel(face.x, face.y);
+    MovePointerTo(ControlPoint(kButton, -60, -60));
+    PumpMessages(200);
+    EXPECT_EQ(ScreenPixel(face.x, face.y), light);
+    runtime::WriteControlProperty(kPage, kButton, kit::ButtonEx::Disabled, PropertyValue::Bool(true));
+    PumpMessages(200);
+    const COLORREF dimmed = ScreenPixel(face.x, face.y);
+    EXPECT_NE(highlighted, light);
+    EXPECT_NE(dimmed, light);
+    EXPECT_NE(dimmed, highlighted);
+}
+
+TEST_F(KitTest, APressReleasedOutsideTheButtonIsNoClick) {
+    MovePointerTo(ControlCentre(kButton));
+    PressLeftButton();
+    MovePointerTo(ControlPoint(kButton, -40, -40));
+    ReleaseLeftButton();
+    PumpMessages(200);
+    EXPECT_EQ(Log().buttonClicks, 0);
+}
+
+TEST_F(KitTest, TheTickBoxTogglesBeforeItsEventAndAWriteRaisesNone) {
+    EXPECT_EQ(runtime::ReadControlProperty(kPage, kTickBox, kit::ChoiceboxEx::Checked).AsInt(), 0);
+    ClickAt(ControlPoint(kTickBox, 6, 12));
+    ASSERT_TRUE(WaitUntil([] { return Log().tickClicks == 1; }, 2000));
+    EXPECT_EQ(Log().checkedInHandler, 1);
+    ClickAt(ControlPoint(kTickBox, 6, 12));
+    ASSERT_TRUE(WaitUntil([] { return Log().tickClicks == 2; }, 2000));
+    EXPECT_EQ(Log().checkedInHandler, 0);
+
+    runtime::WriteControlProperty(kPage, kTickBox, kit::ChoiceboxEx::Checked, PropertyValue::Bool(true));
+    PumpMessages(200);
+    EXPECT_EQ(Log().tickClicks, 2);
+    EXPECT_EQ(runtime::ReadControlProperty(kPage, kTickBox, kit::ChoiceboxEx::Checked).AsInt(), 1);
+}
+
+TEST_F(KitTest, PropertyWritesShowOnTheScreenWithoutMessageProcessing) {
+    // Three quarters along the bar, in the middle of its height.
+    const POINT bar = ControlPoint(kBar, 592 * 3 / 4, 12);
+    const POINT badge = ControlPoint(kBadge, 40, 10);
+    const POINT label = ControlPoint(kLabel, 0, 0);
+    auto labelPixels = [&] {
+        std::vector<COLORREF> pixels;
+        for (int x = 0; x < 100; ++x)
+            for (int y = 0; y < 14; ++y) pixels.push_back(ScreenPixel(label.x + x, label.y + y));
+        return pixels;
+    };
+    const COLORREF badgeHidden = ScreenPixel(badge.x, badge.y);
+    const std::vector<COLORREF> labelEmpty = labelPixels();
+    EXPECT_FALSE(IsGreenish(ScreenPixel(bar.x, bar.y)));
+
+    // Served until just now, then no message until the checks are done:
+    // each write must be on the screen when it returns.
+    PumpMessages(200);
+    runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(100));
+    EXPECT_TRUE(IsGreenish(ScreenPixel(bar.x, bar.y)));
+    runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(50));
+    EXPECT_FALSE(IsGreenish(ScreenPixel(bar.x, bar.y)));
+
+    runtime::WriteControlProperty(kPage, kBadge, kit::PictureEx::Visible, PropertyValue::Bool(true));
+    EXPECT_NE(ScreenPixel(badge.x, badge.y), badgeHidden);
+    runtime::WriteControlProperty(kPage, kBadge, kit::PictureEx::Visible, PropertyValue::Bool(false));
+    EXPECT_EQ(ScreenPixel(badge.x, badge.y), badgeHidden);
+
+    runtime::WriteControlProperty(kPage, kLabel, kit::LabelEx::Text, PropertyValue::Text("正在写入配置文件"));
+    const std::vector<COLORREF> labelWritten = labelPixels();
+    int changed = 0;
+    for (std::size_t i = 0; i < labelEmpty.size(); ++i) changed += labelEmpty[i] != labelWritten[i];
+    EXPECT_GT(changed, 50) << "the text did not show";
+}
+
+TEST_F(KitTest, ValuesReadBackClampedAndCopied) {
+    struct Case {
+        const char* name;
+        std::int32_t written;
+        std::int32_t read;
+    };
+    for (const Case& c : {Case{"inside", 37, 37}, Case{"above the maximum", 250, 100}, Case{"below zero", -5, 0}}) {
+        SCOPED_TRACE(c.name);
+        runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(c.written));
+        EXPECT_EQ(runtime::ReadControlProperty(kPage, kBar, kit::ProgressbarEx::Position).AsInt(), c.read);
+    }
+    // The licence box: a real EDIT of several lines with a vertical scroll bar.
+    HWND edit = runtime::FindControlWindow(kPage, kEdit);
+    EXPECT_EQ(WindowClassName(edit), "Edit");
+    const LONG_PTR style = ::GetWindowLongPtrA(edit, GWL_STYLE);
+    EXPECT_TRUE(style & ES_MULTILINE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_EQ(static_cast<std::size_t>(::GetWindowTextLengthA(edit)), std::strlen(resources::LicenceText));
+
+    runtime::WriteControlProperty(kPage, kEdit, kit::EditboxEx::Text, PropertyValue::Text("D:\\Program Files\\draw"));
+    runtime::RtText text = runtime::ReadControlProperty(kPage, kEdit, kit::EditboxEx::Text).TakeText();
+    ASSERT_TRUE(text);
+    EXPECT_STREQ(text.get(), "D:\\Program Files\\draw");
+    EXPECT_EQ(runtime::ReadControlProperty(kPage, kLabel, kit::LabelEx::Visible).AsInt(), 1);
+    runtime::WriteControlProperty(kPage, kLabel, kit::LabelEx::Visible, PropertyValue::Bool(false));
+    EXPECT_EQ(runtime::ReadControlProperty(kPage, kLabel, kit::LabelEx::Visible).AsInt(), 0);
+    EXPECT_FALSE(::IsWindowVisible(runtime::FindControlWindow(kPage, kLabel)));
+}
+
+TEST_F(KitTest, APressOnThePictureRaisesEventThreeWithThePoint) {
+    runtime::WriteControlProperty(kPage, kBadge, kit::PictureEx::Visible, PropertyValue::Bool(true));
+    ClickAt(ControlPoint(kBadge, 30, 8));
+    ASSERT_TRUE(WaitUntil([] { return Log().picturePresses == 1; }, 2000));
+    ASSERT_EQ(Log().pictureArgs.count, 2);
+    EXPECT_NEAR(Log().pictureArgs[0], 30, 1);
+    EXPECT_NEAR(Log().pictureArgs[1], 8, 1);
+}
+
+TEST_F(KitTest, TheSkinsCloseButtonClosesThePageAtOnce) {
+    HWND page = runtime::FindPageWindow(kPage);
+    RECT client{};
+    ::GetClientRect(page, &client);
+    // The close button sits in the skin's top-right corner.
+    HWND closeButton = ::ChildWindowFromPointEx(page, POINT{client.right - 29, 25}, CWP_SKIPINVISIBLE);
+    ASSERT_NE(closeButton, nullptr);
+    ASSERT_NE(closeButton, page);
+    ClickAt(CentreOf(closeButton));
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(page); }, 5000));
+    EXPECT_EQ(runtime::FindPageWindow(kPage), nullptr);
+}
+
+}  // namespace
+}  // namespace setup::test
