@@ -1,0 +1,104 @@
+#include "wizard/folder_check.h"
+
+#include <string>
+
+#include "kit/message_box/message_box.h"
+#include "kit/properties.h"
+#include "resources/pages/page_numbers.h"
+#include "runtime/memory.h"
+#include "runtime/operations/files.h"
+#include "runtime/operations/folder_dialog.h"
+#include "runtime/operations/folders.h"
+#include "runtime/operations/processes.h"
+#include "runtime/operations/texts.h"
+#include "runtime/pages.h"
+#include "runtime/property_value.h"
+#include "wizard/globals.h"
+#include "wizard/page_change.h"
+
+namespace setup::wizard {
+namespace {
+
+using runtime::RtText;
+using runtime::TextArray;
+
+constexpr char kBrowseTitle[] = "浏览安装目录";
+constexpr char kDriveSeparator[] = ":";
+constexpr char kWarningTitle[] = "告警 :";
+constexpr char kNoSuchDrive[] = "不存在的盘符目录，请重新选择安装目录";
+constexpr char kReinstallQuestion[] = "检测到已经安装过抽奖软件，若重新安装将会替换所有的内容，是否重新安装？";
+constexpr char kReinstallCaption[] = "重新安装";
+constexpr char kCancelCaption[] = "取消";
+constexpr int kReinstallChosen = 1;  // the first caption
+
+// What a reinstall clears away, as suffixes to InstallDir.
+constexpr char kApplicationProcess[] = "lanyou.exe";
+constexpr char kDataFolder[] = "\\lanyou";
+constexpr const char* kProgramFiles[] = {"\\glyphs32.dll", "\\lanyou.exe", "\\tally.exe", "\\rollcall.exe",
+                                         "\\badge.bmp"};
+
+const char* TextOrEmpty(const RtText& text) { return text ? text.get() : ""; }
+
+// The folder box's text becomes InstallDir, the earlier value released.
+void TakeFolderAsInstallDir() {
+    RtText folder = runtime::ReadControlProperty(pages::FolderPage, pages::folder::FolderBox,
+                                                 kit::EditboxEx::Text)
+                        .TakeText();
+    runtime::RtFree(InstallDir);
+    InstallDir = folder.release();
+}
+
+// Whether the text before the first ":" (all of it when there is none) is
+// the letter of a listed drive, in either case.
+bool BeginsWithListedDrive(const char* folder) {
+    const TextArray drives = runtime::GetDriveList();
+    const TextArray parts = runtime::SplitText(folder, kDriveSeparator);
+    if (parts.empty()) return false;
+    const std::string key = TextOrEmpty(runtime::ToLowerCase(parts.front().get())) + std::string(kDriveSeparator);
+    for (const RtText& drive : drives) {
+        if (key == TextOrEmpty(runtime::ToLowerCase(drive.get()))) return true;
+    }
+    return false;
+}
+
+bool UserAgreesToReinstall() {
+    TextArray captions;
+    captions.emplace_back(runtime::CopyRuntimeText(kReinstallCaption));
+    captions.emplace_back(runtime::CopyRuntimeText(kCancelCaption));
+    return kit::MessageBoxEx({}, kWarningTitle, {}, kReinstallQuestion, {}, captions) == kReinstallChosen;
+}
+
+// Ends a running copy of the application and deletes its data folder and
+// program files. Each step is tried whatever the one before gave: a file the
+// ending process still holds, or one that is missing, is simply left.
+void RemoveEarlierInstallation(const std::string& folder) {
+    runtime::TerminateProcessByName(kApplicationProcess);
+    runtime::DeleteDirectory((folder + kDataFolder).c_str());
+    for (const char* file : kProgramFiles) runtime::RemoveFile((folder + file).c_str());
+}
+
+}  // namespace
+
+void OnFolderBrowse() {
+    const RtText chosen = runtime::BrowseForFolder(kBrowseTitle);
+    if (!chosen || !*chosen) return;
+    runtime::WriteControlProperty(pages::FolderPage, pages::folder::FolderBox, kit::EditboxEx::Text,
+                                  runtime::PropertyValue::Text(chosen.get()));
+}
+
+void OnFolderNext() {
+    TakeFolderAsInstallDir();
+    const std::string folder = InstallDir ? InstallDir : "";
+    if (!BeginsWithListedDrive(folder.c_str())) {
+        kit::MessageBoxEx({}, kWarningTitle, {}, kNoSuchDrive);
+        return;
+    }
+    // A folder ending in "\" (a drive root among them) never counts as found.
+    if (runtime::FileExists(folder.c_str())) {
+        if (!UserAgreesToReinstall()) return;
+        RemoveEarlierInstallation(folder);
+    }
+    ChangePage(pages::FolderPage, pages::ProgressPage);
+}
+
+}  // namespace setup::wizard
