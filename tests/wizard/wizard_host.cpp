@@ -1,0 +1,125 @@
+#include "tests/wizard/wizard_host.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/message_box/message_box.h"
+#include "resources/pages/page_numbers.h"
+#include "runtime/pages.h"
+#include "runtime/runtime.h"
+#include "tests/support/desktop.h"
+#include "wizard/program.h"
+
+namespace setup::test {
+namespace {
+
+constexpr std::uint32_t kAllPages[] = {pages::WelcomePage, pages::LicencePage, pages::FolderPage,
+                                       pages::ProgressPage, pages::FinishPage};
+constexpr DWORD kBoxWaitMs = 10000;
+
+HWND FindKitBox(const std::string& title) {
+    for (HWND box = ::FindWindowW(kit::kMessageBoxWindowClass, nullptr); box;
+         box = ::FindWindowExW(nullptr, box, kit::kMessageBoxWindowClass, nullptr)) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(box, &process);
+        if (process == ::GetCurrentProcessId() && ::IsWindowVisible(box) && WindowText(box) == title) return box;
+    }
+    return nullptr;
+}
+
+std::vector<HWND> ButtonsLeftToRight(HWND box) {
+    std::vector<HWND> buttons;
+    for (HWND child = ::FindWindowExA(box, nullptr, "Button", nullptr); child;
+         child = ::FindWindowExA(box, child, "Button", nullptr)) {
+        if ((::GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON) buttons.push_back(child);
+    }
+    std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) { return CentreOf(a).x < CentreOf(b).x; });
+    return buttons;
+}
+
+}  // namespace
+
+void HostWizard() { runtime::RuntimeInit(wizard::WizardProgram()); }
+
+bool IsLoaded(std::uint32_t page) { return runtime::FindPageWindow(page) != nullptr; }
+
+void ClickControl(std::uint32_t page, std::uint32_t control) {
+    ClickAt(CentreOf(runtime::FindControlWindow(page, control)));
+}
+
+bool LoadPage(std::uint32_t page) {
+    if (!runtime::LoadWindow(page)) return false;
+    // Let it paint, so the first click meets a page on the screen.
+    PumpMessages(200);
+    return IsLoaded(page);
+}
+
+void UnloadAllPages() {
+    for (std::uint32_t page : kAllPages)
+        if (IsLoaded(page)) runtime::UnloadWindow(page);
+    WaitUntil([] {
+        for (std::uint32_t page : kAllPages)
+            if (IsLoaded(page)) return false;
+        return true;
+    });
+}
+
+bool WaitForOnlyPage(std::uint32_t page, DWORD timeoutMs) {
+    const bool arrived = WaitUntil(
+        [page] {
+            for (std::uint32_t other : kAllPages)
+                if (IsLoaded(other) != (other == page)) return false;
+            return true;
+        },
+        timeoutMs);
+    if (arrived) PumpMessages(200);
+    return arrived;
+}
+
+bool ReadBool(std::uint32_t page, std::uint32_t control, int property) {
+    return runtime::ReadControlProperty(page, control, property).AsBool();
+}
+
+std::string ReadText(std::uint32_t page, std::uint32_t control, int property) {
+    return runtime::ReadControlProperty(page, control, property).TextOrEmpty();
+}
+
+BoxAnswerer::BoxAnswerer(const char* title, BoxAnswer answer)
+    : helper_(&BoxAnswerer::Run, this, std::string(title), answer) {}
+
+BoxAnswerer::~BoxAnswerer() {
+    if (helper_.joinable()) Wait();
+}
+
+void BoxAnswerer::Run(std::string title, BoxAnswer answer) {
+    HWND box = nullptr;
+    const ULONGLONG deadline = ::GetTickCount64() + kBoxWaitMs;
+    while (!(box = FindKitBox(title)) && ::GetTickCount64() < deadline) ::Sleep(20);
+    if (box) {
+        seen_.found = true;
+        seen_.title = WindowText(box);
+        seen_.text = WindowText(FindChild(box, "SetupKitMessageText"));
+        for (HWND button : ButtonsLeftToRight(box))
+            seen_.captions += (seen_.captions.empty() ? "" : "|") + WindowText(button);
+        ::Sleep(200);  // painted and active before the answer
+        if (answer.caption) {
+            if (HWND button = FindChild(box, "Button", answer.caption)) ClickAt(CentreOf(button));
+        } else {
+            PressKey(VK_ESCAPE);
+        }
+        const ULONGLONG closeDeadline = ::GetTickCount64() + kBoxWaitMs;
+        while (::IsWindow(box) && ::GetTickCount64() < closeDeadline) ::Sleep(20);
+        if (::IsWindow(box)) ::PostMessageW(box, WM_CLOSE, 0, 0);
+    }
+    finished_ = true;
+}
+
+const BoxSeen& BoxAnswerer::Wait(DWORD timeoutMs) {
+    WaitUntil([this] { return finished_.load(); }, timeoutMs);
+    // The box's call returns once the helper is done; let the handler end.
+    PumpMessages(100);
+    if (helper_.joinable()) helper_.join();
+    return seen_;
+}
+
+}  // namespace setup::test
