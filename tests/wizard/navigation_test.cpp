@@ -163,18 +163,18 @@ public:
     explicit SchemeRegisteredToStandIn(const std::string& recordPath) {
         const std::string command = "\"" + testing::StandInAppPath() + "\" --exit \"%1\"";
         HKEY scheme = nullptr;
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &scheme, nullptr) !=
+        if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &scheme, nullptr) !=
             ERROR_SUCCESS) {
             return;
         }
         ::RegSetValueExA(scheme, "URL Protocol", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
         ::RegCloseKey(scheme);
-        ok_ = ::RegSetValueA(HKEY_CURRENT_USER, kCommandKey, REG_SZ, command.c_str(),
+        ok_ = ::RegSetValueA(HKEY_LOCAL_MACHINE, kCommandKey, REG_SZ, command.c_str(),
                              static_cast<DWORD>(command.size())) == ERROR_SUCCESS;
         ::SetEnvironmentVariableA(testing::kStandInRecordVariable, recordPath.c_str());
     }
     ~SchemeRegisteredToStandIn() {
-        ::RegDeleteTreeA(HKEY_CURRENT_USER, kKey);
+        ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
         ::SetEnvironmentVariableA(testing::kStandInRecordVariable, nullptr);
     }
     bool ok() const { return ok_; }

@@ -31,7 +31,8 @@ std::vector<HWND> ButtonsLeftToRight(HWND box) {
     std::vector<HWND> buttons;
     for (HWND child = ::FindWindowExA(box, nullptr, "Button", nullptr); child;
          child = ::FindWindowExA(box, child, "Button", nullptr)) {
-        if ((::GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON) buttons.push_back(child);
+        const LONG type = ::GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK;
+        if (type != BS_CHECKBOX && type != BS_AUTOCHECKBOX) buttons.push_back(child);
     }
     std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) { return CentreOf(a).x < CentreOf(b).x; });
     return buttons;
