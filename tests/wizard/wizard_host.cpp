@@ -95,7 +95,7 @@ BoxAnswerer::~BoxAnswerer() {
 void BoxAnswerer::Run(std::string title, BoxAnswer answer) {
     HWND box = nullptr;
     const ULONGLONG deadline = ::GetTickCount64() + kBoxWaitMs;
-    while (!(box = FindKitBox(title)) && ::GetTickCount64() < deadline) ::Sleep(20);
+    while (!stop_ && !(box = FindKitBox(title)) && ::GetTickCount64() < deadline) ::Sleep(20);
     if (box) {
         seen_.found = true;
         seen_.title = WindowText(box);
@@ -121,6 +121,11 @@ const BoxSeen& BoxAnswerer::Wait(DWORD timeoutMs) {
     PumpMessages(100);
     if (helper_.joinable()) helper_.join();
     return seen_;
+}
+
+const BoxSeen& BoxAnswerer::StopLooking() {
+    stop_ = true;
+    return Wait();
 }
 
 }  // namespace setup::test

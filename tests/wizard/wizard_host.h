@@ -60,11 +60,15 @@ public:
 
     // Waits for the helper; the box seen (found false when none appeared).
     const BoxSeen& Wait(DWORD timeoutMs = 15000);
+    // For a click that may open no box: once the click has been handled, the
+    // helper stops looking; the box seen, if one was answered.
+    const BoxSeen& StopLooking();
 
 private:
     void Run(std::string title, BoxAnswer answer);
 
     BoxSeen seen_;
+    std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
     std::thread helper_;
 };

@@ -1,0 +1,388 @@
+// The folder check on FolderPage, hosted in the test process and clicked for
+// real: the drive test against the test prefix's drives (D: fixed, E: CD-ROM,
+// R: RAM disk, Q: none), the reinstall question and the clean-up on real
+// folders, and the Browse button's folder dialog.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/properties.h"
+#include "resources/pages/page_numbers.h"
+#include "runtime/memory.h"
+#include "runtime/operations/processes.h"
+#include "runtime/pages.h"
+#include "tests/support/desktop.h"
+#include "tests/support/stand_in_record.h"
+#include "tests/wizard/wizard_host.h"
+#include "wizard/globals.h"
+
+namespace setup::test {
+namespace {
+
+namespace folder = pages::folder;
+
+constexpr char kWarningTitle[] = "告警 :";
+constexpr char kNoSuchDrive[] = "不存在的盘符目录，请重新选择安装目录";
+constexpr char kReinstallQuestion[] = "检测到已经安装过抽奖软件，若重新安装将会替换所有的内容，是否重新安装？";
+constexpr const char* kProgramFiles[] = {"glyphs32.dll", "lanyou.exe", "tally.exe", "rollcall.exe", "badge.bmp"};
+
+bool MovedToProgressPage(DWORD timeoutMs) {
+    return WaitUntil([] { return IsLoaded(pages::ProgressPage) && !IsLoaded(pages::FolderPage); }, timeoutMs);
+}
+
+std::string InstallDirText() { return wizard::InstallDir ? wizard::InstallDir : ""; }
+
+bool WriteFile(const std::string& path, const char* content) {
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                      nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = ::WriteFile(file, content, static_cast<DWORD>(std::strlen(content)), &written, nullptr);
+    ::CloseHandle(file);
+    return ok != FALSE;
+}
+
+// Removes a test folder with everything in it, links as links (through the
+// shell's rm, since wine cannot remove a Unix link through Win32).
+void RemoveTree(const std::string& path);
+
+class FolderCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HostWizard();
+        ASSERT_TRUE(LoadPage(pages::FolderPage));
+    }
+    void TearDown() override { UnloadAllPages(); }
+
+    static void TypeFolder(const std::string& text) {
+        runtime::WriteControlProperty(pages::FolderPage, folder::FolderBox, kit::EditboxEx::Text,
+                                      runtime::PropertyValue::Text(text.c_str()));
+    }
+
+    // Clicks Next with `answer` ready for a box titled "告警 :"; the box seen
+    // (none when the check asked nothing) and whether ProgressPage followed.
+    static BoxSeen ClickNext(BoxAnswer answer, bool* moved) {
+        BoxAnswerer answerer(kWarningTitle, answer);
+        ClickControl(pages::FolderPage, folder::NextButton);
+        *moved = MovedToProgressPage(1500);
+        return answerer.StopLooking();
+    }
+};
+
+TEST_F(FolderCheck, AcceptsExactlyTextsThatBeginWithTheLetterOfAListedDrive) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"default folder", "D:\\Program Files\\draw", true},
+        {"small letter", "d:\\Program Files\\draw", true},
+        {"letter and colon", "d:", true},
+        {"bare letter", "D", true},
+        {"second colon", "D:\\draw:2", true},
+        {"CD-ROM", "E:\\draw", true},
+        {"leading space", " D:\\draw", false},
+        {"two letters", "DD:\\draw", false},
+        {"UNC path", "\\\\server\\share\\draw", false},
+        {"relative name", "draw", false},
+        {"empty", "", false},
+        {"colon first", ":D\\draw", false},
+        {"RAM disk", "R:\\draw", false},
+        {"letter without drive", "Q:\\draw", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnloadAllPages();
+        ASSERT_TRUE(LoadPage(pages::FolderPage));
+        TypeFolder(c.text);
+        bool moved = false;
+        const BoxSeen seen = ClickNext(BoxAnswer::Escape(), &moved);
+        EXPECT_EQ(moved, c.accepted);
+        EXPECT_EQ(seen.found, !c.accepted);
+        if (seen.found) {
+            EXPECT_EQ(seen.text, kNoSuchDrive);
+            EXPECT_EQ(seen.captions, "") << "the warning has no buttons";
+            EXPECT_TRUE(IsLoaded(pages::FolderPage));
+            EXPECT_EQ(ReadText(pages::FolderPage, folder::FolderBox, kit::EditboxEx::Text), c.text);
+        }
+        // Taken as it was typed, also when it is rejected.
+        EXPECT_EQ(InstallDirText(), c.text);
+    }
+}
+
+// An earlier installation: the data folder with a nested tree, the five
+// program files, and what the clean-up must leave alone.
+class EarlierInstallation : public FolderCheck {
+protected:
+    void SetUp() override {
+        FolderCheck::SetUp();
+        for (const std::string& path : {root_, root_ + "\\lanyou", root_ + "\\lanyou\\imagas", root_ + "\\lanyou2",
+                                        outside_}) {
+            ASSERT_TRUE(::CreateDirectoryA(path.c_str(), nullptr)) << path;
+        }
+        for (const char* file : kProgramFiles) ASSERT_TRUE(WriteFile(root_ + "\\" + file, "old"));
+        for (const std::string& path : Keepers()) ASSERT_TRUE(WriteFile(path, "kept")) << path;
+        ASSERT_TRUE(WriteFile(root_ + "\\lanyou\\config.ini", "old"));
+        ASSERT_TRUE(WriteFile(root_ + "\\lanyou\\imagas\\照片.jpg", "old"));
+    }
+    void TearDown() override {
+        FolderCheck::TearDown();
+        RemoveTree(root_);
+        RemoveTree(outside_);
+    }
+
+    // Files the clean-up does not name.
+    std::vector<std::string> Keepers() const {
+        return {root_ + "\\Uninstall.exe", root_ + "\\lanyou.exe.bak", root_ + "\\lanyou2\\config.ini",
+                outside_ + "\\precious.txt"};
+    }
+
+    bool EverythingInPlace() const {
+        for (const char* file : kProgramFiles)
+            if (!FileExists(root_ + "\\" + file)) return false;
+        for (const std::string& path : Keepers())
+            if (!FileExists(path)) return false;
+        return FileExists(root_ + "\\lanyou\\imagas\\照片.jpg");
+    }
+
+    const std::string root_ = TemporaryPath("old");
+    const std::string outside_ = TemporaryPath("out");
+};
+
+TEST_F(EarlierInstallation, AnExistingFolderBringsTheQuestionAndOnlyReinstallClearsIt) {
+    for (const BoxAnswer answer : {BoxAnswer::Click("取消"), BoxAnswer::Escape()}) {
+        SCOPED_TRACE(answer.caption ? answer.caption : "closed");
+        TypeFolder(root_);
+        bool moved = false;
+        const BoxSeen seen = ClickNext(answer, &moved);
+        ASSERT_TRUE(seen.found);
+        EXPECT_EQ(seen.text, kReinstallQuestion);
+        EXPECT_EQ(seen.captions, "重新安装|取消");
+        EXPECT_FALSE(moved);
+        EXPECT_TRUE(IsLoaded(pages::FolderPage));
+        EXPECT_TRUE(EverythingInPlace());
+        EXPECT_EQ(InstallDirText(), root_);
+    }
+}
+
+TEST_F(EarlierInstallation, AFolderEndingInABackslashNeverCountsAsExisting) {
+    TypeFolder(root_ + "\\");
+    bool moved = false;
+    const BoxSeen seen = ClickNext(BoxAnswer::Click("取消"), &moved);
+    EXPECT_FALSE(seen.found) << "asked: " << seen.text;
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(EverythingInPlace());
+    EXPECT_EQ(InstallDirText(), root_ + "\\");
+}
+
+// A Unix link made by the host's ln, which wine lists as a folder link.
+bool MakeFolderLink(const std::string& link, const std::string& target);
+
+TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamedFolderAndFiles) {
+    // A link inside the data folder to a folder outside the installation:
+    // what it points to must survive.
+    const bool linked = MakeFolderLink(root_ + "\\lanyou\\pictures", outside_);
+    ASSERT_TRUE(linked) << "no folder link could be made";
+
+    ChildProcess first("\"" + testing::StandInAppPath() + "\"");
+    ChildProcess second("\"" + testing::StandInAppPath() + "\"");
+    ASSERT_TRUE(first.started() && second.started());
+    ASSERT_NE(WaitForTopLevelWindow(first.id(), nullptr), nullptr);
+    ASSERT_NE(WaitForTopLevelWindow(second.id(), nullptr), nullptr);
+
+    TypeFolder(root_);
+    bool moved = false;
+    const BoxSeen seen = ClickNext(BoxAnswer::Click("重新安装"), &moved);
+    EXPECT_TRUE(seen.found);
+    EXPECT_TRUE(moved || MovedToProgressPage(3000));
+
+    for (const char* file : kProgramFiles) EXPECT_FALSE(FileExists(root_ + "\\" + file)) << file;
+    EXPECT_FALSE(FileExists(root_ + "\\lanyou\\config.ini"));
+    EXPECT_FALSE(FileExists(root_ + "\\lanyou\\imagas"));
+    for (const std::string& path : Keepers()) EXPECT_TRUE(FileExists(path)) << path;
+    // Wine cannot remove a Unix link through Win32, so there the link, and
+    // with it the data folder, stays; on Windows both go.
+    if (FileExists(root_ + "\\lanyou\\pictures")) {
+        EXPECT_TRUE(FileExists(root_ + "\\lanyou"));
+    } else {
+        EXPECT_FALSE(FileExists(root_ + "\\lanyou"));
+    }
+
+    // One copy ended, with exit code 0; the other runs on.
+    const auto ended = [&](ChildProcess& copy) { return copy.WaitForExit(0); };
+    ASSERT_TRUE(WaitUntil([&] { return ended(first) || ended(second); }, 5000)) << "no copy was ended";
+    PumpMessages(1000);
+    EXPECT_NE(ended(first), ended(second)) << "exactly one copy ends";
+    ChildProcess& gone = ended(first) ? first : second;
+    EXPECT_EQ(gone.exitCode(), 0);
+    runtime::TerminateProcessByName("lanyou.exe");
+    (ended(first) ? second : first).WaitForExit(5000);
+}
+
+TEST_F(EarlierInstallation, ReinstallWithNothingToClearStillMovesOn) {
+    RemoveTree(root_);
+    ASSERT_TRUE(::CreateDirectoryA(root_.c_str(), nullptr));
+    TypeFolder(root_);
+    bool moved = false;
+    const BoxSeen seen = ClickNext(BoxAnswer::Click("重新安装"), &moved);
+    EXPECT_TRUE(seen.found);
+    EXPECT_TRUE(moved || MovedToProgressPage(3000));
+    EXPECT_TRUE(FileExists(root_)) << "the install folder itself is not deleted";
+    EXPECT_TRUE(FileExists(outside_ + "\\precious.txt"));
+}
+
+bool RunHostCommand(std::string commandLine, const std::function<bool()>& done) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &started)) {
+        return false;
+    }
+    ::CloseHandle(started.hThread);
+    ::CloseHandle(started.hProcess);
+    // Wine cannot wait for a Linux process: wait for its effect instead.
+    return WaitUntil(done);
+}
+
+std::string UnixPath(const std::string& windowsPath) {
+    using UnixNameFn = char*(CDECL*)(LPCWSTR);
+    const auto unixName = reinterpret_cast<UnixNameFn>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    wchar_t wide[MAX_PATH];
+    if (!unixName || !::MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide, MAX_PATH)) return {};
+    char* name = unixName(wide);
+    if (!name) return {};
+    std::string result = name;
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return result;
+}
+
+bool MakeFolderLink(const std::string& link, const std::string& target) {
+    const std::string unixLink = UnixPath(link);
+    const std::string unixTarget = UnixPath(target);
+    if (unixLink.empty() || unixTarget.empty()) return false;
+    RunHostCommand("/bin/ln -s \"" + unixTarget + "\" \"" + unixLink + "\"", [&] { return FileExists(link); });
+    const DWORD attributes = ::GetFileAttributesA(link.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+void RemoveTree(const std::string& path) {
+    const std::string unixPath = UnixPath(path);
+    if (unixPath.empty() || !FileExists(path)) return;
+    RunHostCommand("/bin/rm -rf \"" + unixPath + "\"", [&] { return !FileExists(path); });
+}
+
+// The folder dialog, worked from a helper thread while the Browse click's
+// handler holds the UI thread.
+class BrowseButton : public FolderCheck {
+protected:
+    // Clicks Browse and lets `work` answer the dialog.
+    static void Browse(const std::function<void(HWND dialog)>& work) {
+        std::atomic<bool> done{false};
+        std::thread helper([&] {
+            HWND dialog = nullptr;
+            const ULONGLONG deadline = ::GetTickCount64() + 10000;
+            while (!(dialog = FindTopLevelDialog()) && ::GetTickCount64() < deadline) ::Sleep(20);
+            if (dialog) {
+                ::Sleep(300);
+                work(dialog);
+                const ULONGLONG closeDeadline = ::GetTickCount64() + 5000;
+                while (::IsWindow(dialog) && ::GetTickCount64() < closeDeadline) ::Sleep(20);
+                if (::IsWindow(dialog)) ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            }
+            done = true;
+        });
+        ClickControl(pages::FolderPage, folder::BrowseButton);
+        WaitUntil([&] { return done.load(); }, 20000);
+        helper.join();
+        PumpMessages(200);
+    }
+
+    static HWND FindTopLevelDialog() {
+        for (HWND window = ::FindWindowA("#32770", nullptr); window;
+             window = ::FindWindowExA(nullptr, window, "#32770", nullptr)) {
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(window, &process);
+            if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window)) return window;
+        }
+        return nullptr;
+    }
+};
+
+std::string TreeItemText(HWND tree, HTREEITEM item) {
+    char text[MAX_PATH] = "";
+    TVITEMA data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = text;
+    data.cchTextMax = MAX_PATH;
+    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+    return text;
+}
+
+// The child of `parent` whose text holds `part`, waiting for the tree to fill.
+HTREEITEM FindTreeItem(HWND tree, HTREEITEM parent, const std::string& part) {
+    HTREEITEM found = nullptr;
+    WaitUntil([&] {
+        auto item = reinterpret_cast<HTREEITEM>(
+            ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+        for (; item && !found; item = reinterpret_cast<HTREEITEM>(::SendMessageA(
+                                   tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+            if (TreeItemText(tree, item).find(part) != std::string::npos) found = item;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+void ClickTreeItem(HWND tree, HTREEITEM item) {
+    // TVM_GETITEMRECT takes the item in the first bytes of the rectangle.
+    RECT rect{};
+    std::memcpy(&rect, &item, sizeof item);
+    if (!::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect))) return;
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(tree, &centre);
+    ClickAt(centre);
+}
+
+TEST_F(BrowseButton, CancellingKeepsTheFolderText) {
+    TypeFolder("D:\\mine");
+    Browse([](HWND dialog) { ClickAt(CentreOf(::GetDlgItem(dialog, IDCANCEL))); });
+    EXPECT_EQ(ReadText(pages::FolderPage, folder::FolderBox, kit::EditboxEx::Text), "D:\\mine");
+}
+
+TEST_F(BrowseButton, ADriveRootPickedShowsWithItsBackslashAndLeadsOnWithoutQuestion) {
+    Browse([](HWND dialog) {
+        const HWND tree = ::FindWindowExA(dialog, nullptr, WC_TREEVIEWA, nullptr);
+        // The tree's root is the desktop; the computer is one of its children.
+        const auto desktop = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        const HTREEITEM computer = FindTreeItem(tree, desktop, "我的电脑");
+        if (!computer) return;
+        ClickTreeItem(tree, computer);
+        PressKey(VK_RIGHT);
+        const HTREEITEM driveC = FindTreeItem(tree, computer, "C:");
+        if (!driveC) return;
+        ClickTreeItem(tree, driveC);
+        ::Sleep(200);
+        ClickAt(CentreOf(::GetDlgItem(dialog, IDOK)));
+    });
+    EXPECT_EQ(ReadText(pages::FolderPage, folder::FolderBox, kit::EditboxEx::Text), "C:\\");
+    bool moved = false;
+    const BoxSeen seen = ClickNext(BoxAnswer::Click("取消"), &moved);
+    EXPECT_FALSE(seen.found) << "asked: " << seen.text;
+    EXPECT_TRUE(moved);
+}
+
+}  // namespace
+}  // namespace setup::test
