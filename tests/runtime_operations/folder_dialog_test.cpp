@@ -16,6 +16,7 @@
 
 #include "common/unique_resource.h"
 #include "tests/runtime_operations/desktop_input.h"
+#include "tests/support/tree_view.h"
 
 namespace setup::runtime {
 namespace {
@@ -99,47 +100,8 @@ protected:
     }
 };
 
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-    char text[MAX_PATH] = "";
-    TVITEMA data{};
-    data.mask = TVIF_TEXT;
-    data.hItem = item;
-    data.pszText = text;
-    data.cchTextMax = MAX_PATH;
-    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
-    return text;
-}
-
-// The first item among the children of `parent` (the top level for null)
-// whose text contains `part`, waiting for the tree to fill.
-HTREEITEM FindTreeItem(HWND tree, HTREEITEM parent, const std::string& part) {
-    HTREEITEM found = nullptr;
-    testing::WaitUntil([&] {
-        auto item = reinterpret_cast<HTREEITEM>(
-            parent ? ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent))
-                   : ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-        for (; item; item = reinterpret_cast<HTREEITEM>(
-                         ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
-            if (TreeItemText(tree, item).find(part) != std::string::npos) {
-                found = item;
-                return true;
-            }
-        }
-        return false;
-    });
-    return found;
-}
-
-// Clicks the label of a tree item, as a user picks a folder.
-void ClickTreeItem(HWND tree, HTREEITEM item) {
-    // TVM_GETITEMRECT takes the item in the first bytes of the rectangle.
-    RECT rect{};
-    std::memcpy(&rect, &item, sizeof item);
-    if (!::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect))) return;
-    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ::ClientToScreen(tree, &centre);
-    testing::ClickAt(centre.x, centre.y);
-}
+using test::ClickTreeItem;
+using test::FindTreeItem;
 
 // Picks the item reached by `path` (each entry a part of an item's text, one
 // level deeper each time; levels above the last are opened with the Right

@@ -3,7 +3,6 @@
 // R: RAM disk, Q: none), the reinstall question and the clean-up on real
 // folders, and the Browse button's folder dialog.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,9 @@
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
+#include "tests/runtime_operations/wine_host.h"
 #include "tests/support/stand_in_record.h"
+#include "tests/support/tree_view.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
 
@@ -185,13 +186,10 @@ TEST_F(EarlierInstallation, AFolderEndingInABackslashNeverCountsAsExisting) {
     EXPECT_EQ(InstallDirText(), root_ + "\\");
 }
 
-// A Unix link made by the host's ln, which wine lists as a folder link.
-bool MakeFolderLink(const std::string& link, const std::string& target);
-
 TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamedFolderAndFiles) {
     // A link inside the data folder to a folder outside the installation:
     // what it points to must survive.
-    const bool linked = MakeFolderLink(root_ + "\\lanyou\\pictures", outside_);
+    const bool linked = testing::MakeSymbolicLink(root_ + "\\lanyou\\pictures", outside_, true);
     ASSERT_TRUE(linked) << "no folder link could be made";
 
     ChildProcess first("\"" + testing::StandInAppPath() + "\"");
@@ -241,46 +239,11 @@ TEST_F(EarlierInstallation, ReinstallWithNothingToClearStillMovesOn) {
     EXPECT_TRUE(FileExists(outside_ + "\\precious.txt"));
 }
 
-bool RunHostCommand(std::string commandLine, const std::function<bool()>& done) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &started)) {
-        return false;
-    }
-    ::CloseHandle(started.hThread);
-    ::CloseHandle(started.hProcess);
-    // Wine cannot wait for a Linux process: wait for its effect instead.
-    return WaitUntil(done);
-}
-
-std::string UnixPath(const std::string& windowsPath) {
-    using UnixNameFn = char*(CDECL*)(LPCWSTR);
-    const auto unixName = reinterpret_cast<UnixNameFn>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    wchar_t wide[MAX_PATH];
-    if (!unixName || !::MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide, MAX_PATH)) return {};
-    char* name = unixName(wide);
-    if (!name) return {};
-    std::string result = name;
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    return result;
-}
-
-bool MakeFolderLink(const std::string& link, const std::string& target) {
-    const std::string unixLink = UnixPath(link);
-    const std::string unixTarget = UnixPath(target);
-    if (unixLink.empty() || unixTarget.empty()) return false;
-    RunHostCommand("/bin/ln -s \"" + unixTarget + "\" \"" + unixLink + "\"", [&] { return FileExists(link); });
-    const DWORD attributes = ::GetFileAttributesA(link.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 void RemoveTree(const std::string& path) {
-    const std::string unixPath = UnixPath(path);
-    if (unixPath.empty() || !FileExists(path)) return;
-    RunHostCommand("/bin/rm -rf \"" + unixPath + "\"", [&] { return !FileExists(path); });
+    const auto unixPath = testing::UnixPathOf(path);
+    if (!unixPath || !FileExists(path)) return;
+    testing::RunHostProgram("/bin/rm -rf \"" + *unixPath + "\"");
+    WaitUntil([&] { return !FileExists(path); });
 }
 
 // The folder dialog, worked from a helper thread while the Browse click's
@@ -320,42 +283,6 @@ protected:
     }
 };
 
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-    char text[MAX_PATH] = "";
-    TVITEMA data{};
-    data.mask = TVIF_TEXT;
-    data.hItem = item;
-    data.pszText = text;
-    data.cchTextMax = MAX_PATH;
-    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
-    return text;
-}
-
-// The child of `parent` whose text holds `part`, waiting for the tree to fill.
-HTREEITEM FindTreeItem(HWND tree, HTREEITEM parent, const std::string& part) {
-    HTREEITEM found = nullptr;
-    WaitUntil([&] {
-        auto item = reinterpret_cast<HTREEITEM>(
-            ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
-        for (; item && !found; item = reinterpret_cast<HTREEITEM>(::SendMessageA(
-                                   tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
-            if (TreeItemText(tree, item).find(part) != std::string::npos) found = item;
-        }
-        return found != nullptr;
-    });
-    return found;
-}
-
-void ClickTreeItem(HWND tree, HTREEITEM item) {
-    // TVM_GETITEMRECT takes the item in the first bytes of the rectangle.
-    RECT rect{};
-    std::memcpy(&rect, &item, sizeof item);
-    if (!::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect))) return;
-    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ::ClientToScreen(tree, &centre);
-    ClickAt(centre);
-}
-
 TEST_F(BrowseButton, CancellingKeepsTheFolderText) {
     TypeFolder("D:\\mine");
     Browse([](HWND dialog) { ClickAt(CentreOf(::GetDlgItem(dialog, IDCANCEL))); });
@@ -366,8 +293,7 @@ TEST_F(BrowseButton, ADriveRootPickedShowsWithItsBackslashAndLeadsOnWithoutQuest
     Browse([](HWND dialog) {
         const HWND tree = ::FindWindowExA(dialog, nullptr, WC_TREEVIEWA, nullptr);
         // The tree's root is the desktop; the computer is one of its children.
-        const auto desktop = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-        const HTREEITEM computer = FindTreeItem(tree, desktop, "我的电脑");
+        const HTREEITEM computer = FindTreeItem(tree, TreeRoot(tree), "我的电脑");
         if (!computer) return;
         ClickTreeItem(tree, computer);
         PressKey(VK_RIGHT);

@@ -9,6 +9,7 @@
 #include "kit/properties.h"
 #include "resources/pages/page_numbers.h"
 #include "runtime/page_description.h"
+#include "tests/wizard/wizard_kinds.h"
 #include "wizard/program.h"
 
 namespace setup::test {
@@ -16,17 +17,6 @@ namespace {
 
 using runtime::PageDescription;
 using runtime::PageDescriptions;
-
-// The descriptions point at their kinds, which therefore outlive them.
-const std::vector<runtime::ControlKind>& WizardKinds() {
-    static const std::vector<runtime::ControlKind> kinds = [] {
-        std::vector<runtime::ControlKind> all;
-        for (const runtime::SupportLibrary* library : wizard::WizardProgram().libraries)
-            all.insert(all.end(), library->kinds.begin(), library->kinds.end());
-        return all;
-    }();
-    return kinds;
-}
 
 PageDescriptions ReadWizardPages() {
     const std::vector<runtime::ControlKind>& kinds = WizardKinds();

@@ -13,23 +13,13 @@
 #include "resources/pages/page_numbers.h"
 #include "runtime/page_description.h"
 #include "tests/support/desktop.h"
+#include "tests/wizard/wizard_kinds.h"
 #include "wizard/program.h"
 
 namespace setup::test {
 namespace {
 
 using Rect = std::tuple<int, int, int, int>;  // left, top, width, height
-
-// The descriptions point at their kinds, which therefore outlive them.
-const std::vector<runtime::ControlKind>& WizardKinds() {
-    static const std::vector<runtime::ControlKind> kinds = [] {
-        std::vector<runtime::ControlKind> all;
-        for (const runtime::SupportLibrary* library : wizard::WizardProgram().libraries)
-            all.insert(all.end(), library->kinds.begin(), library->kinds.end());
-        return all;
-    }();
-    return kinds;
-}
 
 const runtime::PageDescriptions& Descriptions() {
     static const runtime::PageDescriptions pages = [] {
