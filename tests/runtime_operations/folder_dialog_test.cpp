@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "common/unique_resource.h"
-#include "tests/runtime_operations/desktop_input.h"
+#include "tests/support/desktop.h"
 
 namespace setup::runtime {
 namespace {
@@ -68,16 +68,20 @@ protected:
     // from a helper thread.
     RtText Browse(DialogSeen& seen, const std::function<void(HWND dialog)>& answer) {
         std::thread helper([&] {
-            const HWND dialog = testing::WaitForProcessWindow(::GetCurrentProcessId(), "#32770");
-            if (!dialog) return;
+            HWND dialog = nullptr;
+            const auto dialogShown = [&] {
+                dialog = test::FindTopLevelWindowOfClass(::GetCurrentProcessId(), L"#32770");
+                return dialog != nullptr;
+            };
+            if (!test::PollUntil(dialogShown, 20000)) return;
             seen.found = true;
             seen.owner = ::GetWindow(dialog, GW_OWNER);
             seen.ownerEnabled = ::IsWindowEnabled(owner.get()) != FALSE;
             seen.otherEnabled = ::IsWindowEnabled(other.get()) != FALSE;
-            seen.texts = testing::ChildTexts(dialog, "Static");
+            seen.texts = test::ChildTexts(dialog, "Static");
             answer(dialog);
             // Whatever happened, never leave the dialog open.
-            testing::WaitUntil([&] { return !::IsWindow(dialog); }, 5000);
+            test::PollUntil([&] { return !::IsWindow(dialog); }, 5000);
             if (::IsWindow(dialog)) ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         });
         RtText result = BrowseForFolder(kTitle);
@@ -114,7 +118,7 @@ std::string TreeItemText(HWND tree, HTREEITEM item) {
 // whose text contains `part`, waiting for the tree to fill.
 HTREEITEM FindTreeItem(HWND tree, HTREEITEM parent, const std::string& part) {
     HTREEITEM found = nullptr;
-    testing::WaitUntil([&] {
+    test::PollUntil([&] {
         auto item = reinterpret_cast<HTREEITEM>(
             parent ? ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent))
                    : ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
@@ -136,26 +140,24 @@ void ClickTreeItem(HWND tree, HTREEITEM item) {
     RECT rect{};
     std::memcpy(&rect, &item, sizeof item);
     if (!::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect))) return;
-    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ::ClientToScreen(tree, &centre);
-    testing::ClickAt(centre.x, centre.y);
+    test::ClickAt(test::ClientToScreenPoint(tree, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
 }
 
 // Picks the item reached by `path` (each entry a part of an item's text, one
 // level deeper each time; levels above the last are opened with the Right
 // arrow key) and clicks OK.
 void PickAndConfirm(HWND dialog, std::initializer_list<const char*> path) {
-    const HWND tree = testing::FindChildOfClass(dialog, WC_TREEVIEWA);
+    const HWND tree = test::FindChild(dialog, WC_TREEVIEWA);
     if (!tree) return;
     HTREEITEM root = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     HTREEITEM item = root;
     for (const char* part : path) {
-        if (item != root) testing::PressKey(VK_RIGHT);
+        if (item != root) test::PressKey(VK_RIGHT);
         item = FindTreeItem(tree, item, part);
         if (!item) return;
         ClickTreeItem(tree, item);
     }
-    testing::ClickWindow(::GetDlgItem(dialog, IDOK));
+    test::ClickAt(test::CentreOf(::GetDlgItem(dialog, IDOK)));
 }
 
 std::string FolderPath(int csidl) {
@@ -189,7 +191,8 @@ TEST_F(BrowseForFolderTest, GivesTheEmptyTextForAnItemWithoutFileSystemPath) {
 
 TEST_F(BrowseForFolderTest, GivesTheEmptyTextWhenCancelled) {
     DialogSeen seen;
-    const RtText result = Browse(seen, [&](HWND dialog) { testing::ClickWindow(::GetDlgItem(dialog, IDCANCEL)); });
+    const RtText result =
+        Browse(seen, [&](HWND dialog) { test::ClickAt(test::CentreOf(::GetDlgItem(dialog, IDCANCEL))); });
     EXPECT_EQ(result, nullptr);
     ExpectWindowsRestored(seen);
 }
