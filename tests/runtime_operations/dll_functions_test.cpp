@@ -78,9 +78,9 @@ constexpr char kChildImportVariable[] = "RTOPS_CHILD_DLL_IMPORT";
 TEST(DllFunctionTableChild, LooksUpTheImportNamedByTheParent) {
     const char* import = std::getenv(kChildImportVariable);
     if (!import) GTEST_SKIP() << "runs only as the child of MissingFunctionStopsTheProgramWithABox";
-    const std::string spec = import;
-    const std::string library = spec.substr(0, spec.find('|'));
-    const std::string function = spec.substr(spec.find('|') + 1);
+    const std::string entry = import;
+    const std::string library = entry.substr(0, entry.find('|'));
+    const std::string function = entry.substr(entry.find('|') + 1);
     DllFunctionTable table(std::vector<DllImport>{{library.empty() ? nullptr : library.c_str(), function.c_str()}});
     table.Get(0);
     ADD_FAILURE() << "the lookup of a missing function returned";
