@@ -36,7 +36,7 @@ protected:
         file_.reset();
         bytes_ = zip;
         path_ = folder_ / "archive.zip";
-        test::WriteWholeFile(path_, bytes_);
+        EXPECT_TRUE(test::WriteWholeFile(path_, bytes_));
         switch (GetParam()) {
             case ArchiveByName: return OpenArchive(path_.c_str(), 0, ArchiveByName);
             case ArchiveByHandle:
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, SourceKinds, ::testing::Values(ArchiveByName, A
 TEST(ArchiveReader, ClosingReleasesTheFileAndLeavesTheCallersHandleOpen) {
     test::ScratchFolder folder;
     const std::string path = folder / "a.zip";
-    test::WriteWholeFile(path, BuildZip(ThreeEntries()));
+    EXPECT_TRUE(test::WriteWholeFile(path, BuildZip(ThreeEntries())));
 
     ArchiveHandle* byName = OpenArchive(path.c_str(), 0, ArchiveByName);
     ASSERT_NE(byName, nullptr);
@@ -116,7 +116,7 @@ TEST(ArchiveReader, ClosingReleasesTheFileAndLeavesTheCallersHandleOpen) {
 TEST(ArchiveReader, OpenFailures) {
     test::ScratchFolder folder;
     const std::string junk = folder / "junk.bin";
-    test::WriteWholeFile(junk, test::TextData(100, 3));
+    EXPECT_TRUE(test::WriteWholeFile(junk, test::TextData(100, 3)));
     const std::string zip = BuildZip(ThreeEntries());
 
     HANDLE readEnd = nullptr;

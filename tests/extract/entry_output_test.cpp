@@ -77,7 +77,7 @@ TEST_F(EntryOutput, ReplacesAFileAndTakesEntriesInAnyOrder) {
     const std::string zip = BuildZip({FileEntry("a", "first"), FileEntry("b", "second"), FileEntry("c", "third")});
     OpenedArchive archive{OpenInMemory(zip)};
     const std::string out = folder_ / "out.txt";
-    test::WriteWholeFile(out, "an older and longer content");
+    EXPECT_TRUE(test::WriteWholeFile(out, "an older and longer content"));
     const char* expected[] = {"first", "second", "third"};
     for (int32_t index : {2, 1, 0, 0, 2}) {
         ASSERT_EQ(UnzipArchiveItem(archive.handle, index, NameOf(out), 0, ArchiveByName), ArchiveOk) << index;
@@ -104,8 +104,8 @@ TEST_F(EntryOutput, RelativeNamesGetTheirFoldersBelowTheRoot) {
     for (const std::string& name : {std::string("../x/f.txt"), elsewhere / "x\\f.txt"}) {
         EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf(name), 0, ArchiveByName), ArchiveNoFile) << name;
     }
-    EXPECT_FALSE(test::Exists(folder_ / "x"));
-    EXPECT_FALSE(test::Exists(elsewhere / "x"));
+    EXPECT_FALSE(test::FileExists(folder_ / "x"));
+    EXPECT_FALSE(test::FileExists(elsewhere / "x"));
     // Its folder in place, an absolute name is written.
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf(elsewhere / "f.txt"), 0, ArchiveByName), ArchiveOk);
 }
@@ -119,7 +119,7 @@ TEST_F(EntryOutput, FolderEntries) {
     // The name passed is not used: the entry's own name is made below the root.
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, NameOf("ignored"), 0, ArchiveByName), ArchiveOk);
     EXPECT_TRUE(test::IsFolder(root_ + "\\docs\\img"));
-    EXPECT_FALSE(test::Exists(root_ + "\\ignored"));
+    EXPECT_FALSE(test::FileExists(root_ + "\\ignored"));
 
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, INVALID_HANDLE_VALUE, 0, ArchiveByHandle), ArchiveOk);
     char block[16];
@@ -130,7 +130,7 @@ TEST_F(EntryOutput, FolderEntries) {
         EXPECT_EQ(UnzipArchiveItem(archive.handle, index, NameOf("x"), 0, ArchiveByName), ArchiveNoFile) << index;
     }
     EXPECT_EQ(test::ListTree(folder_.path()), before);
-    EXPECT_FALSE(test::Exists("C:\\up"));
+    EXPECT_FALSE(test::FileExists("C:\\up"));
 }
 
 TEST_F(EntryOutput, MemoryTargetDeliversPieceByPiece) {
@@ -187,7 +187,7 @@ TEST_F(EntryOutput, SameDataFromEverySource) {
                                            FileEntry("empty", "")};
     const std::string zip = std::string(5000, 'S') + BuildZip(entries);
     const std::string path = folder_ / "source.zip";
-    test::WriteWholeFile(path, zip);
+    EXPECT_TRUE(test::WriteWholeFile(path, zip));
     UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
 
     const std::pair<const char*, ArchiveHandle*> sources[] = {
@@ -231,7 +231,7 @@ TEST_F(EntryOutput, HandleTargets) {
 
     // A handle that cannot be written to.
     const std::string path = folder_ / "readonly-handle.txt";
-    test::WriteWholeFile(path, "x");
+    EXPECT_TRUE(test::WriteWholeFile(path, "x"));
     HANDLE reading = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, reading, 0, ArchiveByHandle), ArchiveWriteError);
     CloseHandle(reading);
@@ -268,7 +268,7 @@ TEST_F(EntryOutput, Refusals) {
         EXPECT_EQ(UnzipArchiveItem(archive.handle, c.index, c.target, sizeof block, c.location), c.expected) << c.name;
         EXPECT_EQ(LastArchiveResult, c.expected) << c.name;
     }
-    EXPECT_FALSE(test::Exists(folder_ / "x"));
+    EXPECT_FALSE(test::FileExists(folder_ / "x"));
 
     EXPECT_EQ(UnzipArchiveItem(nullptr, 0, NameOf(folder_ / "x"), 0, ArchiveByName), ArchiveBadArgs);
     EXPECT_EQ(LastArchiveResult, ArchiveBadArgs);

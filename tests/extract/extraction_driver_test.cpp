@@ -31,7 +31,7 @@ class Extraction : public ::testing::Test {
 protected:
     std::string Archive(const std::vector<ZipEntry>& entries) { return ArchiveOf(BuildZip(entries)); }
     std::string ArchiveOf(const std::string& bytes) {
-        test::WriteWholeFile(archive_, bytes);
+        EXPECT_TRUE(test::WriteWholeFile(archive_, bytes));
         return archive_;
     }
 
@@ -90,7 +90,7 @@ TEST_F(Extraction, StopAtEntryKWritesNothingMore) {
         ASSERT_EQ(receiver_.reports.size(), static_cast<size_t>(k + 1)) << "no closing report after a stop";
         EXPECT_EQ(receiver_.reports.back().doneIndex, k);
         for (int32_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(test::Exists(target_ + "\\" + std::to_string(i) + ".txt"), i <= k) << k << " " << i;
+            EXPECT_EQ(test::FileExists(target_ + "\\" + std::to_string(i) + ".txt"), i <= k) << k << " " << i;
         }
     }
 }
@@ -125,7 +125,7 @@ TEST_F(Extraction, MissingArgumentsOrArchive) {
         progress.AttachReceiver(Record);
         EXPECT_EQ(ExtractArchive(progress, c.archive, c.target), kExtractMissing) << c.why;
         EXPECT_EQ(receiver_.reports, (std::vector<Report>{{0, 0, ""}})) << c.why;
-        EXPECT_FALSE(test::Exists(target_)) << c.why;
+        EXPECT_FALSE(test::FileExists(target_)) << c.why;
         EXPECT_EQ(progress.receiver, nullptr) << "cleared after the closing report";
     }
 }
@@ -204,9 +204,9 @@ TEST_F(Extraction, ReplacesProtectedFilesAndLeavesNormalAttributes) {
     const std::string path = Archive({FileEntry("read-only.txt", "new"), FileEntry("hidden.txt", "new"),
                                       storedReadOnly, storedHidden});
     ASSERT_TRUE(CreateDirectoryA(target_.c_str(), nullptr));
-    test::WriteWholeFile(target_ + "\\read-only.txt", "old");
+    EXPECT_TRUE(test::WriteWholeFile(target_ + "\\read-only.txt", "old"));
     SetFileAttributesA((target_ + "\\read-only.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-    test::WriteWholeFile(target_ + "\\hidden.txt", "old");
+    EXPECT_TRUE(test::WriteWholeFile(target_ + "\\hidden.txt", "old"));
     SetFileAttributesA((target_ + "\\hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
 
     EXPECT_EQ(Run(path, target_), kExtractDone);
@@ -237,7 +237,7 @@ TEST_F(Extraction, RefusedNamesWriteNothingOutside) {
         EXPECT_EQ(Run(path, target_), kExtractFailed) << name;
         EXPECT_EQ(test::ReadWholeFile(target_ + "\\first.txt"), "1") << name;
         EXPECT_TRUE(test::IsFolder(target_ + "\\d")) << name;
-        EXPECT_FALSE(test::Exists(target_ + "\\last.txt")) << name;
+        EXPECT_FALSE(test::FileExists(target_ + "\\last.txt")) << name;
         ASSERT_FALSE(receiver_.reports.empty());
         EXPECT_EQ(receiver_.reports.back(), (Report{4, 4, target_ + "\\d\\"})) << name;
         EXPECT_TRUE(Outside().empty()) << name;
@@ -277,7 +277,7 @@ TEST_F(Extraction, FailuresAmongTheEntries) {
     EXPECT_EQ(Run(ArchiveOf(badRecord), target_), kExtractDone);
     EXPECT_EQ(receiver_.reports.size(), 3u);
     EXPECT_EQ(receiver_.reports.back(), (Report{2, 2, target_ + "\\b.txt"}));
-    EXPECT_FALSE(test::Exists(target_ + "\\c.txt"));
+    EXPECT_FALSE(test::FileExists(target_ + "\\c.txt"));
 
     // A folder entry that cannot be made: a file stands in its way.
     test::DeleteTree(target_);

@@ -119,7 +119,7 @@ TEST(ExtractionRobustness, MutatedArchivesNeverEscapeOrCrash) {
     int done = 0;
     int failed = 0;
     for (const Mutation& mutation : mutations) {
-        test::WriteWholeFile(archive, mutation.bytes);
+        EXPECT_TRUE(test::WriteWholeFile(archive, mutation.bytes));
         RunLog log;
         ExtractionProgress progress;
         progress.component = &log;

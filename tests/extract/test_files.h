@@ -1,6 +1,7 @@
-// Files and folders for the extraction tests: a fresh scratch folder per test,
-// whole-file reads and writes, attributes, times, and the list of everything
-// below a folder (to prove nothing was written where it does not belong).
+// Files and folders for the extraction tests, beside the shared ones
+// (scratch folders, whole-file reads and writes): attributes, times, and the
+// list of everything below a folder (to prove nothing was written where it
+// does not belong).
 #pragma once
 
 #include <windows.h>
@@ -9,29 +10,11 @@
 #include <set>
 #include <string>
 
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
 namespace setup::test {
 
-// A new empty folder under the temp folder, deleted with all it holds when
-// the owner goes.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    // path() + "\" + relative
-    std::string operator/(const std::string& relative) const { return path_ + "\\" + relative; }
-
-private:
-    std::string path_;
-};
-
-void DeleteTree(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& bytes);
-std::string ReadWholeFile(const std::string& path);
-bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
 DWORD AttributesOf(const std::string& path);
 

@@ -7,10 +7,9 @@
 
 #include "kit/message_box/message_box.h"
 #include "tests/kit_message_box/message_box_test_support.h"
-#include "tests/support/input.h"
-#include "tests/support/windows.h"
+#include "tests/support/desktop.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 using kit::MessageBoxEx;
@@ -46,7 +45,7 @@ void Give(const AnswerCase& row, HWND box) {
         case Answer::ClickButton: {
             const std::vector<HWND> buttons = BoxButtons(box);
             if (row.button >= 1 && row.button <= static_cast<int>(buttons.size())) {
-                ClickAt(ScreenCentreOf(buttons[row.button - 1]));
+                ClickAt(CentreOf(buttons[row.button - 1]));
             }
             break;
         }
@@ -97,18 +96,18 @@ TEST(MessageBoxAnswers, ShowsTitleTextAndCaptionsAsGiven) {
     RECT client{}, textPlace{}, firstButton{}, lastButton{};
     const BoxRun run = RunBox([&] { return MessageBoxEx({}, title, {}, text, {}, captions); },
                               [&](HWND box) {
-                                  shownTitle = WindowTextA(box);
+                                  shownTitle = WindowText(box);
                                   const HWND textWindow = BoxTextWindow(box);
-                                  shownText = WindowTextA(textWindow);
+                                  shownText = WindowText(textWindow);
                                   const std::vector<HWND> buttons = BoxButtons(box);
-                                  for (HWND button : buttons) shownCaptions.push_back(WindowTextA(button));
+                                  for (HWND button : buttons) shownCaptions.push_back(WindowText(button));
                                   ::GetClientRect(box, &client);
                                   ::MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
                                   ::GetWindowRect(textWindow, &textPlace);
                                   if (buttons.size() == 2) {
                                       ::GetWindowRect(buttons.front(), &firstButton);
                                       ::GetWindowRect(buttons.back(), &lastButton);
-                                      ClickAt(ScreenCentreOf(buttons.back()));
+                                      ClickAt(CentreOf(buttons.back()));
                                   }
                               });
     ASSERT_TRUE(run.boxFound);
@@ -131,4 +130,4 @@ TEST(MessageBoxAnswers, ShowsTitleTextAndCaptionsAsGiven) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -7,11 +7,9 @@
 #include "common/unique_resource.h"
 #include "kit/message_box/message_box.h"
 #include "tests/kit_message_box/message_box_test_support.h"
-#include "tests/support/input.h"
-#include "tests/support/waiting.h"
-#include "tests/support/windows.h"
+#include "tests/support/desktop.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 using kit::MessageBoxEx;
@@ -37,10 +35,10 @@ TEST(MessageBoxLayout, ShowsTheWindowIconAndThePictureBesideTheText) {
             textWithPicture = ChildRectIn(box, BoxTextWindow(box));
             const int textMiddle = (textWithPicture.top + textWithPicture.bottom) / 2;
             // The box may not have painted yet when it first shows.
-            pictureLeftOfText = WaitUntil(
+            pictureLeftOfText = PollUntil(
                 [&] { return RowShowsColour(box, textMiddle, 0, textWithPicture.left, kIconColour); }, 3000);
             // The title bar is the strip above the text; its icon is the only orange there.
-            iconInTitleBar = WaitUntil(
+            iconInTitleBar = PollUntil(
                 [&] { return RowShowsColour(box, textWithPicture.top / 4, 0, ClientRectOf(box).right, kIconColour); },
                 3000);
             CloseWithEsc(box);
@@ -135,4 +133,4 @@ TEST(MessageBoxLayout, CentredOnTheOwnerOrElseOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -8,11 +8,9 @@
 #include "common/unique_resource.h"
 #include "kit/message_box/message_box.h"
 #include "tests/kit_message_box/message_box_test_support.h"
-#include "tests/support/input.h"
-#include "tests/support/waiting.h"
-#include "tests/support/windows.h"
+#include "tests/support/desktop.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 using kit::MessageBoxEx;
@@ -32,7 +30,8 @@ struct PageRecord {
 LRESULT CALLBACK PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kRecordBoxMessage) {
         auto* record = reinterpret_cast<PageRecord*>(lParam);
-        record->servedWhileBoxOpen = FindVisibleProcessWindow(kit::kMessageBoxWindowClass) != nullptr;
+        record->servedWhileBoxOpen =
+            FindTopLevelWindowOfClass(::GetCurrentProcessId(), kit::kMessageBoxWindowClass) != nullptr;
         return 0;
     }
     if (message == kUnloadMessage) {
@@ -68,7 +67,7 @@ public:
             while (::GetMessageW(&message, nullptr, 0, 0) > 0) ::DispatchMessageW(&message);
             ::DestroyWindow(window_);
         });
-        WaitUntil([this] { return ready_.load(); }, 5000);
+        PollUntil([this] { return ready_.load(); }, 5000);
     }
     ~OtherThreadPage() {
         ::PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
@@ -104,9 +103,9 @@ TEST(MessageBoxModality, DisablesTheProcessWindowsWhileOpenAndRestoresThemAfter)
                    otherEnabledDuring = ::IsWindowEnabled(otherThread.window());
                    boxEnabled = ::IsWindowEnabled(box);
                    // A click on the disabled page does not reach it; the box stays open.
-                   ClickAt(ScreenCentreOf(activePage.get()));
+                   ClickAt(CentreOf(activePage.get()));
                    const std::vector<HWND> buttons = BoxButtons(box);
-                   if (::IsWindow(box) && buttons.size() == 2) ClickAt(ScreenCentreOf(buttons[1]));
+                   if (::IsWindow(box) && buttons.size() == 2) ClickAt(CentreOf(buttons[1]));
                });
     ASSERT_TRUE(run.boxFound);
     EXPECT_FALSE(run.rescued) << "the box was left open";
@@ -138,9 +137,9 @@ TEST(MessageBoxModality, ServesMessagesPostedBeforeTheBoxOpened) {
         RunBox([&] { return MessageBoxEx({}, "退出", {}, "确定退出软件安装吗？", {}, captions); },
                [&](HWND box) {
                    unloadedWhileOpen =
-                       WaitUntil([&] { return record.servedWhileBoxOpen && !::IsWindow(unloadedPage); }, 5000);
+                       PollUntil([&] { return record.servedWhileBoxOpen && !::IsWindow(unloadedPage); }, 5000);
                    const std::vector<HWND> buttons = BoxButtons(box);
-                   if (!buttons.empty()) ClickAt(ScreenCentreOf(buttons[0]));
+                   if (!buttons.empty()) ClickAt(CentreOf(buttons[0]));
                });
     ASSERT_TRUE(run.boxFound);
     EXPECT_FALSE(run.rescued) << "the box was left open";
@@ -166,4 +165,4 @@ TEST(MessageBoxModality, QuitMessageClosesTheBoxAndReachesTheOuterLoop) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test

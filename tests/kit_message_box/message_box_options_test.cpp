@@ -4,11 +4,9 @@
 
 #include "kit/message_box/message_box.h"
 #include "tests/kit_message_box/message_box_test_support.h"
-#include "tests/support/input.h"
-#include "tests/support/waiting.h"
-#include "tests/support/windows.h"
+#include "tests/support/desktop.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 using kit::MessageBoxEx;
@@ -42,12 +40,12 @@ TEST(MessageBoxOptions, TickBoxStateIsWrittenBack) {
                 tickBoxFound = tickBox != nullptr;
                 if (tickBox && row.click) {
                     const LRESULT before = ::SendMessageW(tickBox, BM_GETCHECK, 0, 0);
-                    ClickAt(ScreenCentreOf(tickBox));
-                    WaitUntil([&] { return ::SendMessageW(tickBox, BM_GETCHECK, 0, 0) != before; }, 2000);
+                    ClickAt(CentreOf(tickBox));
+                    PollUntil([&] { return ::SendMessageW(tickBox, BM_GETCHECK, 0, 0) != before; }, 2000);
                 }
                 const std::vector<HWND> buttons = BoxButtons(box);
                 if (row.closeWithButton && !buttons.empty()) {
-                    ClickAt(ScreenCentreOf(buttons[0]));
+                    ClickAt(CentreOf(buttons[0]));
                 } else {
                     PressKeys({VK_ESCAPE});
                 }
@@ -71,4 +69,4 @@ TEST(MessageBoxOptions, AutomaticCloseAnswersZero) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test

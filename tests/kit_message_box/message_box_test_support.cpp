@@ -7,10 +7,9 @@
 #include <thread>
 
 #include "kit/message_box/message_box.h"
-#include "tests/support/waiting.h"
-#include "tests/support/windows.h"
+#include "tests/support/desktop.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 constexpr DWORD kBoxTimeoutMs = 10000;
@@ -32,13 +31,19 @@ BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND bo
     std::atomic<bool> rescued{false};
     std::thread helper([&] {
         HWND box = nullptr;
-        if (!WaitUntil([&] { return (box = FindVisibleProcessWindow(kit::kMessageBoxWindowClass)) != nullptr; },
-                       kBoxTimeoutMs)) {
+        const auto boxShown = [&] {
+            box = FindTopLevelWindowOfClass(::GetCurrentProcessId(), kit::kMessageBoxWindowClass);
+            return box != nullptr;
+        };
+        if (!PollUntil(boxShown, kBoxTimeoutMs)) {
             return;
         }
         found = true;
+        // Real input only reaches the box once it is active and focused; when
+        // it never is, `act` still runs and the test's checks tell.
+        PollUntil([&] { return TakesInput(box); }, kBoxTimeoutMs);
         act(box);
-        if (!WaitUntil([&] { return !::IsWindow(box); }, kBoxTimeoutMs)) {
+        if (!PollUntil([&] { return !::IsWindow(box); }, kBoxTimeoutMs)) {
             rescued = true;
             ::PostMessageW(box, WM_CLOSE, 0, 0);
         }
@@ -124,4 +129,4 @@ bool RowShowsColour(HWND window, int y, int fromX, int toX, COLORREF colour) {
 
 HWND BoxTextWindow(HWND box) { return ::FindWindowExW(box, nullptr, kit::kMessageTextWindowClass, nullptr); }
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -12,7 +12,7 @@
 #include "runtime/byte_set.h"
 #include "runtime/memory.h"
 
-namespace setup::testing {
+namespace setup::test {
 
 struct BoxRun {
     int result = -1;
@@ -21,9 +21,9 @@ struct BoxRun {
 };
 
 // Runs `show` (which opens a message box and returns its answer) on this
-// thread. A helper thread waits for the box window, then runs `act` with it;
-// if the box is still open ten seconds after `act`, it is closed so the test
-// fails instead of hanging.
+// thread. A helper thread waits for the box window to show and take input
+// (TakesInput), then runs `act` with it; if the box is still open ten seconds
+// after `act`, it is closed so the test fails instead of hanging.
 BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND box)>& act);
 
 // A text array of run-time copies of `captions`.
@@ -51,4 +51,4 @@ bool RowShowsColour(HWND window, int y, int fromX, int toX, COLORREF colour);
 // The colour of the ICO images that IconFileBytes makes.
 inline constexpr COLORREF kIconColour = RGB(0xF0, 0x80, 0x20);
 
-}  // namespace setup::testing
+}  // namespace setup::test

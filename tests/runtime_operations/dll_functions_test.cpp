@@ -8,18 +8,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/runtime_operations/desktop_input.h"
 #include "tests/runtime_operations/stand_in_process.h"
-#include "tests/runtime_operations/temp_folder.h"
+#include "tests/support/desktop.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
 
 namespace setup::runtime {
 namespace {
 
-using testing::PathExists;
-using testing::StandInAppPath;
-using testing::TempFolder;
-using testing::WaitForStandInRecord;
+using test::StandInAppPath;
+using test::ScratchFolder;
+using test::WaitForStandInRecord;
 
 class ProgramDllFunctionsTest : public ::testing::Test {
 protected:
@@ -28,12 +27,12 @@ protected:
 };
 
 TEST_F(ProgramDllFunctionsTest, ShellExecuteIsFoundInTheShellLibraryOnceAndStartsAProgram) {
-    const TempFolder folder{"rtops_shell"};
+    const ScratchFolder folder{"rtops_shell"};
     const std::string record = folder / "record.txt";
-    ASSERT_TRUE(::SetEnvironmentVariableA(testing::kStandInRecordVariable, record.c_str()));
+    ASSERT_TRUE(::SetEnvironmentVariableA(test::kStandInRecordVariable, record.c_str()));
     const HINSTANCE result = CallShellExecute(nullptr, "open", StandInAppPath().c_str(), "--exit --from-shell",
                                               folder.path().c_str(), SW_SHOWNORMAL);
-    ::SetEnvironmentVariableA(testing::kStandInRecordVariable, nullptr);
+    ::SetEnvironmentVariableA(test::kStandInRecordVariable, nullptr);
 
     EXPECT_GT(reinterpret_cast<INT_PTR>(result), 32);
     const auto started = WaitForStandInRecord(record);
@@ -48,27 +47,27 @@ TEST_F(ProgramDllFunctionsTest, ShellExecuteIsFoundInTheShellLibraryOnceAndStart
 }
 
 TEST_F(ProgramDllFunctionsTest, MakeSureDirectoryPathExistsCreatesParentsFirst) {
-    const TempFolder folder{"rtops_dirs"};
+    const ScratchFolder folder{"rtops_dirs"};
     const std::string withSlash = folder / "岚柚抽奖软件\\一\\二\\";
     EXPECT_TRUE(CallMakeSureDirectoryPathExists(withSlash.c_str()));
-    EXPECT_TRUE(PathExists(withSlash));
+    EXPECT_TRUE(test::FileExists(withSlash));
 
     // Without the final "\" the last component is taken for a file name.
     const std::string withoutSlash = folder / "draw\\lanyou";
     EXPECT_TRUE(CallMakeSureDirectoryPathExists(withoutSlash.c_str()));
-    EXPECT_TRUE(PathExists(folder / "draw"));
-    EXPECT_FALSE(PathExists(withoutSlash));
+    EXPECT_TRUE(test::FileExists(folder / "draw"));
+    EXPECT_FALSE(test::FileExists(withoutSlash));
     EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
 }
 
 TEST_F(ProgramDllFunctionsTest, FreeingTheLibrariesMakesTheNextCallLookUpAgain) {
-    const TempFolder folder{"rtops_free"};
+    const ScratchFolder folder{"rtops_free"};
     ASSERT_TRUE(CallMakeSureDirectoryPathExists((folder / "a\\").c_str()));
     ASSERT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
     FreeLoadedLibraries();
     EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 0u);
     EXPECT_TRUE(CallMakeSureDirectoryPathExists((folder / "b\\").c_str()));
-    EXPECT_TRUE(PathExists(folder / "b"));
+    EXPECT_TRUE(test::FileExists(folder / "b"));
     EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
 }
 
@@ -79,9 +78,9 @@ constexpr char kChildImportVariable[] = "RTOPS_CHILD_DLL_IMPORT";
 TEST(DllFunctionTableChild, LooksUpTheImportNamedByTheParent) {
     const char* import = std::getenv(kChildImportVariable);
     if (!import) GTEST_SKIP() << "runs only as the child of MissingFunctionStopsTheProgramWithABox";
-    const std::string spec = import;
-    const std::string library = spec.substr(0, spec.find('|'));
-    const std::string function = spec.substr(spec.find('|') + 1);
+    const std::string entry = import;
+    const std::string library = entry.substr(0, entry.find('|'));
+    const std::string function = entry.substr(entry.find('|') + 1);
     DllFunctionTable table(std::vector<DllImport>{{library.empty() ? nullptr : library.c_str(), function.c_str()}});
     table.Get(0);
     ADD_FAILURE() << "the lookup of a missing function returned";
@@ -117,17 +116,23 @@ TEST(DllFunctionTable, MissingFunctionStopsTheProgramWithABoxNamingLibraryAndFun
         const UniqueHandle process(child.hProcess);
         const UniqueHandle thread(child.hThread);
 
-        const HWND box = testing::WaitForProcessWindow(child.dwProcessId, "#32770");
+        HWND box = nullptr;
+        test::PollUntil(
+            [&] {
+                box = test::FindTopLevelWindowOfClass(child.dwProcessId, L"#32770");
+                return box != nullptr;
+            },
+            20000);
         ASSERT_NE(box, nullptr) << "no error box appeared";
-        EXPECT_EQ(testing::WindowText(box), "错误");
-        const std::string text = testing::ChildTexts(box, "Static");
+        EXPECT_EQ(test::WindowText(box), "错误");
+        const std::string text = test::ChildTexts(box, "Static");
         EXPECT_NE(text.find("运行时出错!"), std::string::npos) << text;
         EXPECT_NE(text.find(c.library), std::string::npos) << text;
         EXPECT_NE(text.find(c.function), std::string::npos) << text;
 
-        const HWND ok = testing::FindChildOfClass(box, "Button");
+        const HWND ok = test::FindChild(box, "Button");
         ASSERT_NE(ok, nullptr);
-        testing::ClickWindow(ok);
+        test::ClickAt(test::CentreOf(ok));
         ASSERT_EQ(::WaitForSingleObject(process.get(), 20000), WAIT_OBJECT_0) << "the box did not close on OK";
         DWORD exitCode = 0;
         ::GetExitCodeProcess(process.get(), &exitCode);

@@ -2,24 +2,26 @@
 // real files in a fresh temporary folder.
 #include "runtime/operations/files.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/runtime_operations/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace setup::runtime {
 namespace {
 
-using testing::PathExists;
-using testing::ReadTextFile;
-using testing::TempFolder;
-using testing::WriteTextFile;
+using test::ReadWholeFile;
+using test::ScratchFolder;
+using test::WriteWholeFile;
 
 TEST(FileExists, FindsWhatFindFirstFileFinds) {
-    const TempFolder folder;
-    ASSERT_TRUE(WriteTextFile(folder / "file.txt", "x"));
-    ASSERT_TRUE(WriteTextFile(folder / "安装.txt", "x"));
+    const ScratchFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "file.txt", "x"));
+    ASSERT_TRUE(WriteWholeFile(folder / "安装.txt", "x"));
     ASSERT_TRUE(::CreateDirectoryA((folder / "sub").c_str(), nullptr));
 
     struct Case {
@@ -46,11 +48,11 @@ TEST(FileExists, FindsWhatFindFirstFileFinds) {
 }
 
 TEST(RemoveFile, DeletesOneFileAndReportsWhatItCouldNot) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     const std::string file = folder / "badge.bmp";
-    ASSERT_TRUE(WriteTextFile(file, "x"));
+    ASSERT_TRUE(WriteWholeFile(file, "x"));
     EXPECT_TRUE(RemoveFile(file.c_str()));
-    EXPECT_FALSE(PathExists(file));
+    EXPECT_FALSE(test::FileExists(file));
     EXPECT_FALSE(RemoveFile(file.c_str())) << "already gone";
     EXPECT_FALSE(RemoveFile(""));
     EXPECT_FALSE(RemoveFile(nullptr));
@@ -61,26 +63,26 @@ ByteSet BytesOf(const std::string& text) {
 }
 
 TEST(WriteBytesToFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     const std::string file = folder / "lanyou.zip";
     std::string content(300000, '\0');
     for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
 
     EXPECT_TRUE(WriteBytesToFile(file.c_str(), BytesOf(content)));
-    EXPECT_EQ(ReadTextFile(file), content);
+    EXPECT_EQ(ReadWholeFile(file), content);
 
     // A shorter write over a longer file leaves nothing of the old tail.
     EXPECT_TRUE(WriteBytesToFile(file.c_str(), BytesOf("PK short")));
-    EXPECT_EQ(ReadTextFile(file), "PK short");
+    EXPECT_EQ(ReadWholeFile(file), "PK short");
 
     EXPECT_TRUE(WriteBytesToFile(file.c_str(), ByteSet{}));
-    EXPECT_EQ(ReadTextFile(file), "");
+    EXPECT_EQ(ReadWholeFile(file), "");
 }
 
 TEST(WriteBytesToFile, FailsWhereTheFileCannotBeWritten) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     const std::string locked = folder / "locked.zip";
-    ASSERT_TRUE(WriteTextFile(locked, "kept"));
+    ASSERT_TRUE(WriteWholeFile(locked, "kept"));
     const HANDLE holder = ::CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
@@ -98,7 +100,7 @@ TEST(WriteBytesToFile, FailsWhereTheFileCannotBeWritten) {
         EXPECT_FALSE(WriteBytesToFile(c.path.c_str(), BytesOf("new")));
     }
     ::CloseHandle(holder);
-    EXPECT_EQ(ReadTextFile(locked), "kept");
+    EXPECT_EQ(ReadWholeFile(locked), "kept");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "common/unique_resource.h"
-#include "tests/runtime_operations/desktop_input.h"
+#include "tests/support/desktop.h"
 #include "tests/support/tree_view.h"
 
 namespace setup::runtime {
@@ -69,16 +69,20 @@ protected:
     // from a helper thread.
     RtText Browse(DialogSeen& seen, const std::function<void(HWND dialog)>& answer) {
         std::thread helper([&] {
-            const HWND dialog = testing::WaitForProcessWindow(::GetCurrentProcessId(), "#32770");
-            if (!dialog) return;
+            HWND dialog = nullptr;
+            const auto dialogShown = [&] {
+                dialog = test::FindTopLevelWindowOfClass(::GetCurrentProcessId(), L"#32770");
+                return dialog != nullptr;
+            };
+            if (!test::PollUntil(dialogShown, 20000)) return;
             seen.found = true;
             seen.owner = ::GetWindow(dialog, GW_OWNER);
             seen.ownerEnabled = ::IsWindowEnabled(owner.get()) != FALSE;
             seen.otherEnabled = ::IsWindowEnabled(other.get()) != FALSE;
-            seen.texts = testing::ChildTexts(dialog, "Static");
+            seen.texts = test::ChildTexts(dialog, "Static");
             answer(dialog);
             // Whatever happened, never leave the dialog open.
-            testing::WaitUntil([&] { return !::IsWindow(dialog); }, 5000);
+            test::PollUntil([&] { return !::IsWindow(dialog); }, 5000);
             if (::IsWindow(dialog)) ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         });
         RtText result = BrowseForFolder(kTitle);
@@ -107,17 +111,17 @@ using test::FindTreeItem;
 // level deeper each time; levels above the last are opened with the Right
 // arrow key) and clicks OK.
 void PickAndConfirm(HWND dialog, std::initializer_list<const char*> path) {
-    const HWND tree = testing::FindChildOfClass(dialog, WC_TREEVIEWA);
+    const HWND tree = test::FindChild(dialog, WC_TREEVIEWA);
     if (!tree) return;
     HTREEITEM root = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     HTREEITEM item = root;
     for (const char* part : path) {
-        if (item != root) testing::PressKey(VK_RIGHT);
+        if (item != root) test::PressKey(VK_RIGHT);
         item = FindTreeItem(tree, item, part);
         if (!item) return;
         ClickTreeItem(tree, item);
     }
-    testing::ClickWindow(::GetDlgItem(dialog, IDOK));
+    test::ClickAt(test::CentreOf(::GetDlgItem(dialog, IDOK)));
 }
 
 std::string FolderPath(int csidl) {
@@ -151,7 +155,8 @@ TEST_F(BrowseForFolderTest, GivesTheEmptyTextForAnItemWithoutFileSystemPath) {
 
 TEST_F(BrowseForFolderTest, GivesTheEmptyTextWhenCancelled) {
     DialogSeen seen;
-    const RtText result = Browse(seen, [&](HWND dialog) { testing::ClickWindow(::GetDlgItem(dialog, IDCANCEL)); });
+    const RtText result =
+        Browse(seen, [&](HWND dialog) { test::ClickAt(test::CentreOf(::GetDlgItem(dialog, IDCANCEL))); });
     EXPECT_EQ(result, nullptr);
     ExpectWindowsRestored(seen);
 }

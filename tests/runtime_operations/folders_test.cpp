@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime_operations/temp_folder.h"
 #include "tests/runtime_operations/wine_host.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace setup::runtime {
 namespace {
 
-using testing::PathExists;
-using testing::ReadTextFile;
-using testing::TempFolder;
-using testing::WriteTextFile;
+using test::ReadWholeFile;
+using test::ScratchFolder;
+using test::WriteWholeFile;
 
 std::vector<std::string> Entries(const TextArray& array) {
     std::vector<std::string> entries;
@@ -46,67 +46,67 @@ TEST(GetDriveList, ListsTheLettersOfRemovableFixedRemoteAndCdRomDrivesInOrder) {
 }
 
 TEST(DeleteDirectory, DeletesANestedTreeWithReadOnlyEntries) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     const std::string root = folder / "lanyou";
     for (const char* sub : {"", "\\imagas", "\\imagas\\照片", "\\sounds"}) {
         ASSERT_TRUE(::CreateDirectoryA((root + sub).c_str(), nullptr)) << sub;
     }
-    ASSERT_TRUE(WriteTextFile(root + "\\config.ini", "x"));
-    ASSERT_TRUE(WriteTextFile(root + "\\imagas\\照片\\一.jpg", "x"));
-    ASSERT_TRUE(WriteTextFile(root + "\\sounds\\read-only.wav", "x"));
+    ASSERT_TRUE(WriteWholeFile(root + "\\config.ini", "x"));
+    ASSERT_TRUE(WriteWholeFile(root + "\\imagas\\照片\\一.jpg", "x"));
+    ASSERT_TRUE(WriteWholeFile(root + "\\sounds\\read-only.wav", "x"));
     ASSERT_TRUE(::SetFileAttributesA((root + "\\sounds\\read-only.wav").c_str(), FILE_ATTRIBUTE_READONLY));
     ASSERT_TRUE(::SetFileAttributesA((root + "\\imagas").c_str(), FILE_ATTRIBUTE_READONLY));
 
     EXPECT_TRUE(DeleteDirectory(root.c_str()));
-    EXPECT_FALSE(PathExists(root));
-    EXPECT_TRUE(PathExists(folder.path())) << "only the folder named goes";
+    EXPECT_FALSE(test::FileExists(root));
+    EXPECT_TRUE(test::FileExists(folder.path())) << "only the folder named goes";
 }
 
 TEST(DeleteDirectory, AcceptsATrailingBackslashAndFailsForWhatIsNoFolder) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     ASSERT_TRUE(::CreateDirectoryA((folder / "draw").c_str(), nullptr));
-    ASSERT_TRUE(WriteTextFile(folder / "draw\\a.txt", "x"));
+    ASSERT_TRUE(WriteWholeFile(folder / "draw\\a.txt", "x"));
     EXPECT_TRUE(DeleteDirectory((folder / "draw\\").c_str()));
-    EXPECT_FALSE(PathExists(folder / "draw"));
+    EXPECT_FALSE(test::FileExists(folder / "draw"));
 
     EXPECT_FALSE(DeleteDirectory((folder / "missing").c_str()));
-    ASSERT_TRUE(WriteTextFile(folder / "file.txt", "kept"));
+    ASSERT_TRUE(WriteWholeFile(folder / "file.txt", "kept"));
     EXPECT_FALSE(DeleteDirectory((folder / "file.txt").c_str()));
-    EXPECT_EQ(ReadTextFile(folder / "file.txt"), "kept");
+    EXPECT_EQ(ReadWholeFile(folder / "file.txt"), "kept");
 }
 
 TEST(DeleteDirectory, NeverFollowsALinkOutOfTheFolder) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     const std::string outside = folder / "outside";
     ASSERT_TRUE(::CreateDirectoryA(outside.c_str(), nullptr));
-    ASSERT_TRUE(WriteTextFile(outside + "\\keep.txt", "kept"));
+    ASSERT_TRUE(WriteWholeFile(outside + "\\keep.txt", "kept"));
     const std::string root = folder / "lanyou";
     ASSERT_TRUE(::CreateDirectoryA(root.c_str(), nullptr));
-    ASSERT_TRUE(WriteTextFile(root + "\\own.txt", "x"));
+    ASSERT_TRUE(WriteWholeFile(root + "\\own.txt", "x"));
     std::vector<std::string> links;
     const std::string folderLink = root + "\\folder-link";
-    if (!testing::MakeSymbolicLink(folderLink, outside, true)) {
+    if (!test::MakeSymbolicLink(folderLink, outside, true)) {
         GTEST_SKIP() << "this system cannot make a symbolic link to a folder for the test";
     }
     links.push_back(folderLink);
     // Wine cannot show a link to a file as a link; Windows can.
     const std::string fileLink = root + "\\file-link.txt";
-    if (testing::MakeSymbolicLink(fileLink, outside + "\\keep.txt", false)) links.push_back(fileLink);
+    if (test::MakeSymbolicLink(fileLink, outside + "\\keep.txt", false)) links.push_back(fileLink);
 
     const bool deleted = DeleteDirectory(root.c_str());
 
-    EXPECT_EQ(ReadTextFile(outside + "\\keep.txt"), "kept");
-    EXPECT_FALSE(PathExists(root + "\\own.txt"));
+    EXPECT_EQ(ReadWholeFile(outside + "\\keep.txt"), "kept");
+    EXPECT_FALSE(test::FileExists(root + "\\own.txt"));
     // Windows removes a link like an empty folder or a file; wine cannot
     // remove a Unix link through Win32 at all, so there the folder stays.
     bool linkLeft = false;
-    for (const std::string& link : links) linkLeft = linkLeft || PathExists(link);
+    for (const std::string& link : links) linkLeft = linkLeft || test::FileExists(link);
     if (linkLeft) {
         EXPECT_FALSE(deleted);
-        for (const std::string& link : links) testing::RemoveSymbolicLink(link);
+        for (const std::string& link : links) test::RemoveSymbolicLink(link);
     } else {
         EXPECT_TRUE(deleted);
-        EXPECT_FALSE(PathExists(root));
+        EXPECT_FALSE(test::FileExists(root));
     }
 }
 
@@ -115,8 +115,8 @@ TEST(DeleteDirectory, NeverFollowsALinkOutOfTheFolder) {
 class TestDrive {
 public:
     explicit TestDrive(const std::string& folder) {
-        const auto driveC = testing::UnixPathOf("C:\\");
-        const auto unixFolder = testing::UnixPathOf(folder);
+        const auto driveC = test::UnixPathOf("C:\\");
+        const auto unixFolder = test::UnixPathOf(folder);
         if (!driveC || !unixFolder) return;
         // ".../dosdevices/c:/" -> ".../dosdevices/"
         const std::string devices = driveC->substr(0, driveC->find_last_of('/', driveC->size() - 2) + 1);
@@ -124,15 +124,15 @@ public:
             const std::string root = std::string{letter, ':', '\\'};
             if (::GetFileAttributesA(root.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
             link_ = devices + static_cast<char>(letter - 'A' + 'a') + ":";
-            testing::RunHostProgram("/bin/ln -s \"" + *unixFolder + "\" \"" + link_ + "\"");
-            if (testing::WaitUntil([&] { return PathExists(root); })) letter_ = letter;
+            test::RunHostProgram("/bin/ln -s \"" + *unixFolder + "\" \"" + link_ + "\"");
+            if (test::PollUntil([&] { return test::FileExists(root); })) letter_ = letter;
             return;
         }
     }
     ~TestDrive() {
         if (link_.empty()) return;
-        testing::RunHostProgram("/bin/rm -f \"" + link_ + "\"");
-        if (letter_) testing::WaitUntil([&] { return !PathExists(std::string{letter_, ':', '\\'}); });
+        test::RunHostProgram("/bin/rm -f \"" + link_ + "\"");
+        if (letter_) test::PollUntil([&] { return !test::FileExists(std::string{letter_, ':', '\\'}); });
     }
     TestDrive(const TestDrive&) = delete;
     TestDrive& operator=(const TestDrive&) = delete;
@@ -149,10 +149,10 @@ TEST(DeleteDirectory, RefusesEmptyTextsAndDriveRoots) {
     EXPECT_FALSE(DeleteDirectory(""));
     EXPECT_FALSE(DeleteDirectory("   "));
 
-    const TempFolder folder;
-    ASSERT_TRUE(WriteTextFile(folder / "sentinel.txt", "kept"));
+    const ScratchFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "sentinel.txt", "kept"));
     ASSERT_TRUE(::CreateDirectoryA((folder / "sub").c_str(), nullptr));
-    ASSERT_TRUE(WriteTextFile(folder / "sub\\inside.txt", "kept"));
+    ASSERT_TRUE(WriteWholeFile(folder / "sub\\inside.txt", "kept"));
     const TestDrive drive(folder.path());
     if (!drive.letter()) GTEST_SKIP() << "no drive letter can be made over a test folder here";
     const std::string d(1, drive.letter());
@@ -167,14 +167,14 @@ TEST(DeleteDirectory, RefusesEmptyTextsAndDriveRoots) {
     };
     for (const std::string& root : roots) {
         EXPECT_FALSE(DeleteDirectory(root.c_str())) << "[" << root << "]";
-        EXPECT_EQ(ReadTextFile(folder / "sentinel.txt"), "kept") << "[" << root << "]";
-        EXPECT_EQ(ReadTextFile(folder / "sub\\inside.txt"), "kept") << "[" << root << "]";
+        EXPECT_EQ(ReadWholeFile(folder / "sentinel.txt"), "kept") << "[" << root << "]";
+        EXPECT_EQ(ReadWholeFile(folder / "sub\\inside.txt"), "kept") << "[" << root << "]";
     }
     ::SetCurrentDirectoryA(previous);
 
     // An ordinary folder on the same drive is deleted.
     EXPECT_TRUE(DeleteDirectory((d + ":\\sub").c_str()));
-    EXPECT_FALSE(PathExists(folder / "sub"));
+    EXPECT_FALSE(test::FileExists(folder / "sub"));
 }
 
 }  // namespace

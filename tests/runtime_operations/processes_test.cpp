@@ -8,33 +8,33 @@
 #include <string>
 
 #include "tests/runtime_operations/stand_in_process.h"
-#include "tests/runtime_operations/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
 
 namespace setup::runtime {
 namespace {
 
-using testing::EndProcessesNamed;
-using testing::PathExists;
-using testing::StandInAppPath;
-using testing::StandInProcess;
-using testing::TempFolder;
-using testing::WaitForStandInRecord;
+using test::EndProcessesNamed;
+using test::StandInAppPath;
+using test::StandInProcess;
+using test::ScratchFolder;
+using test::WaitForStandInRecord;
 
 constexpr char kStandInExeName[] = "lanyou.exe";
 
 class RunProgramTest : public ::testing::Test {
 protected:
-    TempFolder folder{"rtops_run"};
+    ScratchFolder folder{"rtops_run"};
     std::string record = folder / "record.txt";
     char previousFolder[MAX_PATH] = "";
 
     void SetUp() override {
         ::GetCurrentDirectoryA(MAX_PATH, previousFolder);
-        ASSERT_TRUE(::SetEnvironmentVariableA(testing::kStandInRecordVariable, record.c_str()));
+        ASSERT_TRUE(::SetEnvironmentVariableA(test::kStandInRecordVariable, record.c_str()));
     }
     void TearDown() override {
-        ::SetEnvironmentVariableA(testing::kStandInRecordVariable, nullptr);
+        ::SetEnvironmentVariableA(test::kStandInRecordVariable, nullptr);
         ::SetCurrentDirectoryA(previousFolder);
         EndProcessesNamed(kStandInExeName);
     }
@@ -57,7 +57,7 @@ TEST_F(RunProgramTest, StartsTheQuotedPathInTheCallersFolderAndEnvironment) {
 TEST_F(RunProgramTest, WithWaitReturnsOnlyWhenTheProgramHasEnded) {
     const std::string commandLine = "\"" + StandInAppPath() + "\" --exit";
     EXPECT_TRUE(RunProgram(commandLine.c_str(), true));
-    EXPECT_TRUE(PathExists(record)) << "returned before the program had done its work";
+    EXPECT_TRUE(test::FileExists(record)) << "returned before the program had done its work";
 }
 
 TEST_F(RunProgramTest, FailsForAProgramThatCannotBeStarted) {
@@ -68,7 +68,7 @@ TEST_F(RunProgramTest, FailsForAProgramThatCannotBeStarted) {
 }
 
 TEST(TerminateProcessByName, EndsTheProcessOfTheWindowWithThatTitle) {
-    const TempFolder folder{"rtops_title"};
+    const ScratchFolder folder{"rtops_title"};
     const std::string title = "岚柚抽奖 " + std::to_string(::GetTickCount64());
     const StandInProcess app(StandInAppPath(), "\"--title=" + title + "\"", folder / "record.txt");
     ASSERT_TRUE(app.started());
@@ -80,7 +80,7 @@ TEST(TerminateProcessByName, EndsTheProcessOfTheWindowWithThatTitle) {
 }
 
 TEST(TerminateProcessByName, EndsOneProcessOfThatExecutableNameIgnoringCase) {
-    const TempFolder folder{"rtops_exe"};
+    const ScratchFolder folder{"rtops_exe"};
     // A copy under a name of its own, so no other program's process matches.
     const std::string exeName = "StandIn" + std::to_string(::GetTickCount64()) + ".exe";
     ASSERT_TRUE(::CopyFileA(StandInAppPath().c_str(), (folder / exeName).c_str(), FALSE));

@@ -3,18 +3,21 @@
 #include "runtime/operations/ini.h"
 #include "runtime/operations/registry.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/runtime_operations/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace setup::runtime {
 namespace {
 
-using testing::ReadTextFile;
-using testing::TempFolder;
-using testing::WriteTextFile;
+using test::ReadWholeFile;
+using test::ScratchFolder;
+using test::WriteWholeFile;
 
 // A key of its own for each test run, deleted from both views at the end.
 class TestUninstallKey : public ::testing::Test {
@@ -87,10 +90,10 @@ std::string ReadIni(const std::string& file, const char* section, const char* ke
 }
 
 TEST(WriteIniValue, SetsTheKeyAndKeepsTheRestOfTheFile) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     ASSERT_TRUE(::CreateDirectoryA((folder / "岚柚").c_str(), nullptr));
     const std::string file = folder / "岚柚\\config.ini";
-    ASSERT_TRUE(WriteTextFile(file, "[抽奖名单]\r\n照片目录=imagas\r\n名单=名单.txt\r\n[其他]\r\n键=值\r\n"));
+    ASSERT_TRUE(WriteWholeFile(file, "[抽奖名单]\r\n照片目录=imagas\r\n名单=名单.txt\r\n[其他]\r\n键=值\r\n"));
     const std::string photos = folder / "lanyou\\imagas";
 
     EXPECT_TRUE(WriteIniValue(file.c_str(), "抽奖名单", "照片目录", photos.c_str()));
@@ -105,14 +108,14 @@ TEST(WriteIniValue, SetsTheKeyAndKeepsTheRestOfTheFile) {
 }
 
 TEST(WriteIniValue, RefusesAMissingFileSectionOrKeyWithoutTouchingTheFile) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     const std::string file = folder / "config.ini";
     const std::string content = "[抽奖名单]\r\n照片目录=imagas\r\n";
-    ASSERT_TRUE(WriteTextFile(file, content));
+    ASSERT_TRUE(WriteWholeFile(file, content));
     EXPECT_FALSE(WriteIniValue(file.c_str(), "", "照片目录", "x"));
     EXPECT_FALSE(WriteIniValue(file.c_str(), "抽奖名单", nullptr, "x"));
     EXPECT_FALSE(WriteIniValue("", "抽奖名单", "照片目录", "x"));
-    EXPECT_EQ(ReadTextFile(file), content);
+    EXPECT_EQ(ReadWholeFile(file), content);
 }
 
 }  // namespace

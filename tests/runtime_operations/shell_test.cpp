@@ -9,14 +9,14 @@
 #include <string>
 
 #include "common/unique_resource.h"
-#include "tests/runtime_operations/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace setup::runtime {
 namespace {
 
-using testing::PathExists;
-using testing::TempFolder;
-using testing::WriteTextFile;
+using test::ScratchFolder;
+using test::WriteWholeFile;
 
 TEST(GetSpecialFolder, GivesTheDesktopAndProgramsFoldersEndingInABackslash) {
     const struct {
@@ -30,7 +30,7 @@ TEST(GetSpecialFolder, GivesTheDesktopAndProgramsFoldersEndingInABackslash) {
         const RtText folder = GetSpecialFolder(c.kind);
         ASSERT_NE(folder, nullptr);
         EXPECT_EQ(std::string(folder.get()), std::string(expected) + "\\");
-        EXPECT_TRUE(PathExists(folder.get()));
+        EXPECT_TRUE(test::FileExists(folder.get()));
     }
     EXPECT_EQ(GetSpecialFolder(0), nullptr);
     EXPECT_EQ(GetSpecialFolder(99), nullptr);
@@ -66,7 +66,7 @@ LinkContent ReadLink(const std::string& path) {
 class ShellLinks : public ::testing::Test {
 protected:
     ComInit com;
-    TempFolder folder{"rtops_links"};
+    ScratchFolder folder{"rtops_links"};
     std::string application;
     std::string uninstaller;
 
@@ -75,8 +75,8 @@ protected:
         ASSERT_TRUE(::CreateDirectoryA((folder / "岚柚抽奖软件").c_str(), nullptr));
         application = folder / "lanyou.exe";
         uninstaller = folder / "Uninstall.exe";
-        ASSERT_TRUE(WriteTextFile(application, "MZ"));
-        ASSERT_TRUE(WriteTextFile(uninstaller, "MZ"));
+        ASSERT_TRUE(WriteWholeFile(application, "MZ"));
+        ASSERT_TRUE(WriteWholeFile(uninstaller, "MZ"));
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(ShellLinks, CreatesLinksWithTargetAndDescriptionAndAddsTheExtension) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(CreateShortcut(c.linkPath.c_str(), c.target.c_str(), c.description.c_str()));
-        ASSERT_TRUE(PathExists(c.expectedFile));
+        ASSERT_TRUE(test::FileExists(c.expectedFile));
         const LinkContent link = ReadLink(c.expectedFile);
         EXPECT_EQ(link.target, c.target);
         EXPECT_EQ(link.description, c.description);
@@ -127,7 +127,7 @@ TEST_F(ShellLinks, FailsWithoutTargetOrWhereTheLinkCannotBeSaved) {
     EXPECT_FALSE(CreateShortcut((folder / "a.lnk").c_str(), ""));
     EXPECT_FALSE(CreateShortcut("", application.c_str()));
     EXPECT_FALSE(CreateShortcut((folder / "no such folder\\a.lnk").c_str(), application.c_str()));
-    EXPECT_FALSE(PathExists(folder / "a.lnk"));
+    EXPECT_FALSE(test::FileExists(folder / "a.lnk"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "tests/support/stand_in_record.h"
 
-namespace setup::testing {
+namespace setup::test {
 
 class StandInProcess {
 public:
@@ -69,4 +69,4 @@ inline void EndProcessesNamed(const char* exeName) {
     ::CloseHandle(snapshot);
 }
 
-}  // namespace setup::testing
+}  // namespace setup::test

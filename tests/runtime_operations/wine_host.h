@@ -12,7 +12,10 @@
 #include <optional>
 #include <string>
 
-namespace setup::testing {
+#include "tests/support/files.h"
+#include "tests/support/waiting.h"
+
+namespace setup::test {
 
 inline std::optional<std::string> UnixPathOf(const std::string& windowsPath) {
     using UnixNameFn = char*(CDECL*)(LPCWSTR);
@@ -28,19 +31,6 @@ inline std::optional<std::string> UnixPathOf(const std::string& windowsPath) {
     ::HeapFree(::GetProcessHeap(), 0, name);
     return result;
 }
-
-// Polls `done` every 20 ms for up to `timeoutMs`; true once it holds.
-template <typename Predicate>
-bool WaitUntil(Predicate done, DWORD timeoutMs = 5000) {
-    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
-    while (!done()) {
-        if (::GetTickCount64() >= deadline) return false;
-        ::Sleep(20);
-    }
-    return true;
-}
-
-inline bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // Starts a host program (wine starts Linux executables too). Wine does not
 // let the caller wait for a Linux process, so callers poll for its effect.
@@ -62,7 +52,7 @@ inline bool RunHostProgram(std::string commandLine) {
 inline void RemoveSymbolicLink(const std::string& linkPath) {
     if (const auto unixLink = UnixPathOf(linkPath)) {
         RunHostProgram("/bin/rm -f \"" + *unixLink + "\"");
-        WaitUntil([&] { return !Exists(linkPath); });
+        PollUntil([&] { return !FileExists(linkPath); });
         return;
     }
     if (!::RemoveDirectoryA(linkPath.c_str())) ::DeleteFileA(linkPath.c_str());
@@ -75,12 +65,12 @@ inline void RemoveSymbolicLink(const std::string& linkPath) {
 inline bool MakeSymbolicLink(const std::string& linkPath, const std::string& targetPath, bool folder) {
     const DWORD flags = (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | 0x2 /* unprivileged create */;
     ::CreateSymbolicLinkA(linkPath.c_str(), targetPath.c_str(), flags);
-    if (!Exists(linkPath)) {
+    if (!FileExists(linkPath)) {
         const auto unixLink = UnixPathOf(linkPath);
         const auto unixTarget = UnixPathOf(targetPath);
         if (!unixLink || !unixTarget) return false;
         RunHostProgram("/bin/ln -s \"" + *unixTarget + "\" \"" + *unixLink + "\"");
-        WaitUntil([&] { return Exists(linkPath); });
+        PollUntil([&] { return FileExists(linkPath); });
     }
     const DWORD attributes = ::GetFileAttributesA(linkPath.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
@@ -89,4 +79,4 @@ inline bool MakeSymbolicLink(const std::string& linkPath, const std::string& tar
     return false;
 }
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -2,22 +2,27 @@
 
 #include <vector>
 
-namespace setup::testing {
+#include "tests/support/waiting.h"
+
+namespace setup::test {
 namespace {
 
-// Absolute mouse input runs from 0 to 65535 across the primary screen; rounding
-// up makes Windows' scaling back land on the very pixel asked for.
-LONG ToAbsolute(LONG pixel, int screenSize) {
-    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
+// Gives the receiving thread time to take one step of input before the next.
+constexpr DWORD kInputPauseMs = 50;
+
+bool Send(std::vector<INPUT> inputs) {
+    return ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
 
-INPUT MouseInput(DWORD flags, POINT point) {
+bool SendMouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dx = ToAbsolute(point.x, ::GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = ToAbsolute(point.y, ::GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    return input;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.dwFlags = flags;
+    const bool taken = Send({input});
+    PumpMessages(kInputPauseMs);
+    return taken;
 }
 
 INPUT KeyInput(WORD virtualKey, bool release) {
@@ -28,29 +33,42 @@ INPUT KeyInput(WORD virtualKey, bool release) {
     return input;
 }
 
-bool Send(std::vector<INPUT> inputs) {
-    return ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+bool MovePointer(POINT screenPoint) {
+    const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    // Absolute coordinates run from 0 to 65535 over the virtual screen.
+    const LONG dx = static_cast<LONG>(((screenPoint.x - left) * 65535LL + width / 2) / (width - 1));
+    const LONG dy = static_cast<LONG>(((screenPoint.y - top) * 65535LL + height / 2) / (height - 1));
+    return SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, dx, dy);
 }
-
-// Gives the receiving thread time to take one step of input before the next,
-// as a person's hand would.
-constexpr DWORD kInputPauseMs = 50;
 
 }  // namespace
 
-bool ClickAt(POINT point) {
-    if (!Send({MouseInput(MOUSEEVENTF_MOVE, point)})) return false;
-    ::Sleep(kInputPauseMs);
-    if (!Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, point)})) return false;
-    ::Sleep(kInputPauseMs);
-    return Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, point)});
+void MovePointerTo(POINT screenPoint) { MovePointer(screenPoint); }
+
+void PressLeftButton() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
+
+void ReleaseLeftButton() { SendMouse(MOUSEEVENTF_LEFTUP); }
+
+bool ClickAt(POINT screenPoint) {
+    // Every step is sent even after a refusal, so the button is never left down.
+    const bool moved = MovePointer(screenPoint);
+    const bool pressed = SendMouse(MOUSEEVENTF_LEFTDOWN);
+    const bool released = SendMouse(MOUSEEVENTF_LEFTUP);
+    return moved && pressed && released;
 }
+
+void PressKey(WORD virtualKey) { PressKeys({virtualKey}); }
 
 bool PressKeys(std::initializer_list<WORD> virtualKeys) {
     std::vector<INPUT> inputs;
     for (WORD key : virtualKeys) inputs.push_back(KeyInput(key, false));
     for (auto key = virtualKeys.end(); key != virtualKeys.begin();) inputs.push_back(KeyInput(*--key, true));
-    return Send(inputs);
+    const bool taken = Send(inputs);
+    PumpMessages(kInputPauseMs);
+    return taken;
 }
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -1,20 +1,31 @@
-// Real user input for desktop tests, through SendInput: mouse clicks at screen
-// positions and key presses, as a person would give them.
-// Implemented here; called by the desktop tests (from any thread).
+// Real user input through SendInput, as a person would give it: the pointer,
+// the left button and the keyboard. Each step is followed by a short pause
+// that serves this thread's message queue, so the receiving thread (this one
+// or another) takes one step before the next; on a thread that owns no
+// windows the pause is just a pause.
 #pragma once
 
 #include <windows.h>
 
 #include <initializer_list>
 
-namespace setup::testing {
+namespace setup::test {
 
-// Moves the pointer to `point` (screen coordinates of the primary screen) and
-// clicks the left button there. False when Windows refused the input.
-bool ClickAt(POINT point);
+// Moves the pointer to a point of the screen (absolute over the virtual
+// screen); presses and releases the left button where the pointer is.
+void MovePointerTo(POINT screenPoint);
+void PressLeftButton();
+void ReleaseLeftButton();
+
+// Moves the pointer to `screenPoint` and clicks the left button there. False
+// when Windows refused some of the input.
+bool ClickAt(POINT screenPoint);
+
+// Presses and releases one key.
+void PressKey(WORD virtualKey);
 
 // Presses the keys in order and releases them in reverse order, e.g.
 // PressKeys({VK_MENU, VK_F4}) for Alt+F4. False when Windows refused the input.
 bool PressKeys(std::initializer_list<WORD> virtualKeys);
 
-}  // namespace setup::testing
+}  // namespace setup::test

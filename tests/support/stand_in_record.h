@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
-namespace setup::testing {
+#include "tests/support/files.h"
+#include "tests/support/waiting.h"
+
+namespace setup::test {
 
 inline constexpr char kStandInRecordVariable[] = "STAND_IN_RECORD";
 
@@ -26,26 +29,16 @@ struct StandInRecord {
     std::string currentFolder;
 };
 
-// Waits up to `timeoutMs` for the record file to appear and reads it.
+// Waits up to `timeoutMs` for the record file to appear and reads it. The
+// stand-in renames a finished record into place, so once the file is there
+// it is whole.
 inline std::optional<StandInRecord> WaitForStandInRecord(const std::string& path, DWORD timeoutMs = 10000) {
-    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
-    for (;;) {
-        const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            char buffer[4096];
-            DWORD read = 0;
-            ::ReadFile(file, buffer, sizeof buffer, &read, nullptr);
-            ::CloseHandle(file);
-            const std::string text(buffer, read);
-            const std::size_t first = text.find("\r\n");
-            const std::size_t second = first == std::string::npos ? first : text.find("\r\n", first + 2);
-            if (second == std::string::npos) return std::nullopt;
-            return StandInRecord{text.substr(0, first), text.substr(first + 2, second - first - 2)};
-        }
-        if (::GetTickCount64() >= deadline) return std::nullopt;
-        ::Sleep(20);
-    }
+    if (!PollUntil([&] { return FileExists(path); }, timeoutMs)) return std::nullopt;
+    const std::string text = ReadWholeFile(path);
+    const std::size_t first = text.find("\r\n");
+    const std::size_t second = first == std::string::npos ? first : text.find("\r\n", first + 2);
+    if (second == std::string::npos) return std::nullopt;
+    return StandInRecord{text.substr(0, first), text.substr(first + 2, second - first - 2)};
 }
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -28,15 +28,16 @@ inline HTREEITEM TreeRoot(HWND tree) {
     return reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
 }
 
-// The first child of `parent` whose text holds `part`, waiting for the tree
-// to fill; null when none appears.
+// The first child of `parent` whose text holds `part`, waiting (without
+// serving the queue: the dialog's thread fills the tree) for it to appear;
+// null when none does.
 inline HTREEITEM FindTreeItem(HWND tree, HTREEITEM parent, const std::string& part) {
     const auto next = [tree](HTREEITEM item, WPARAM relation) {
         return reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, relation,
                                                           reinterpret_cast<LPARAM>(item)));
     };
     HTREEITEM found = nullptr;
-    WaitUntil([&] {
+    PollUntil([&] {
         for (HTREEITEM item = next(parent, TVGN_CHILD); item && !found; item = next(item, TVGN_NEXT))
             if (TreeItemText(tree, item).find(part) != std::string::npos) found = item;
         return found != nullptr;
@@ -50,9 +51,7 @@ inline void ClickTreeItem(HWND tree, HTREEITEM item) {
     RECT rect{};
     std::memcpy(&rect, &item, sizeof item);
     if (!::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect))) return;
-    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ::ClientToScreen(tree, &centre);
-    ClickAt(centre);
+    ClickAt(ClientToScreenPoint(tree, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
 }
 
 }  // namespace setup::test

@@ -21,6 +21,7 @@
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
 #include "tests/runtime_operations/wine_host.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
 #include "tests/support/tree_view.h"
 #include "tests/wizard/wizard_host.h"
@@ -51,10 +52,6 @@ bool WriteFile(const std::string& path, const char* content) {
     ::CloseHandle(file);
     return ok != FALSE;
 }
-
-// Removes a test folder with everything in it, links as links (through the
-// shell's rm, since wine cannot remove a Unix link through Win32).
-void RemoveTree(const std::string& path);
 
 class FolderCheck : public ::testing::Test {
 protected:
@@ -138,8 +135,8 @@ protected:
     }
     void TearDown() override {
         FolderCheck::TearDown();
-        RemoveTree(root_);
-        RemoveTree(outside_);
+        // The scratch folder's deletion does not go through links.
+        if (FileExists(link_)) RemoveSymbolicLink(link_);
     }
 
     // Files the clean-up does not name.
@@ -156,8 +153,10 @@ protected:
         return FileExists(root_ + "\\lanyou\\imagas\\照片.jpg");
     }
 
-    const std::string root_ = TemporaryPath("old");
-    const std::string outside_ = TemporaryPath("out");
+    const ScratchFolder scratch_{"reinstall"};
+    const std::string root_ = scratch_ / "draw";
+    const std::string outside_ = scratch_ / "elsewhere";
+    const std::string link_ = root_ + "\\lanyou\\pictures";
 };
 
 TEST_F(EarlierInstallation, AnExistingFolderBringsTheQuestionAndOnlyReinstallClearsIt) {
@@ -189,11 +188,11 @@ TEST_F(EarlierInstallation, AFolderEndingInABackslashNeverCountsAsExisting) {
 TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamedFolderAndFiles) {
     // A link inside the data folder to a folder outside the installation:
     // what it points to must survive.
-    const bool linked = testing::MakeSymbolicLink(root_ + "\\lanyou\\pictures", outside_, true);
+    const bool linked = MakeSymbolicLink(link_, outside_, true);
     ASSERT_TRUE(linked) << "no folder link could be made";
 
-    ChildProcess first("\"" + testing::StandInAppPath() + "\"");
-    ChildProcess second("\"" + testing::StandInAppPath() + "\"");
+    ChildProcess first("\"" + StandInAppPath() + "\"");
+    ChildProcess second("\"" + StandInAppPath() + "\"");
     ASSERT_TRUE(first.started() && second.started());
     ASSERT_NE(WaitForTopLevelWindow(first.id(), nullptr), nullptr);
     ASSERT_NE(WaitForTopLevelWindow(second.id(), nullptr), nullptr);
@@ -210,7 +209,7 @@ TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamed
     for (const std::string& path : Keepers()) EXPECT_TRUE(FileExists(path)) << path;
     // Wine cannot remove a Unix link through Win32, so there the link, and
     // with it the data folder, stays; on Windows both go.
-    if (FileExists(root_ + "\\lanyou\\pictures")) {
+    if (FileExists(link_)) {
         EXPECT_TRUE(FileExists(root_ + "\\lanyou"));
     } else {
         EXPECT_FALSE(FileExists(root_ + "\\lanyou"));
@@ -228,7 +227,7 @@ TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamed
 }
 
 TEST_F(EarlierInstallation, ReinstallWithNothingToClearStillMovesOn) {
-    RemoveTree(root_);
+    DeleteTree(root_);
     ASSERT_TRUE(::CreateDirectoryA(root_.c_str(), nullptr));
     TypeFolder(root_);
     bool moved = false;
@@ -239,13 +238,6 @@ TEST_F(EarlierInstallation, ReinstallWithNothingToClearStillMovesOn) {
     EXPECT_TRUE(FileExists(outside_ + "\\precious.txt"));
 }
 
-void RemoveTree(const std::string& path) {
-    const auto unixPath = testing::UnixPathOf(path);
-    if (!unixPath || !FileExists(path)) return;
-    testing::RunHostProgram("/bin/rm -rf \"" + *unixPath + "\"");
-    WaitUntil([&] { return !FileExists(path); });
-}
-
 // The folder dialog, worked from a helper thread while the Browse click's
 // handler holds the UI thread.
 class BrowseButton : public FolderCheck {
@@ -254,15 +246,15 @@ protected:
     static void Browse(const std::function<void(HWND dialog)>& work) {
         std::atomic<bool> done{false};
         std::thread helper([&] {
-            HWND dialog = nullptr;
-            const ULONGLONG deadline = ::GetTickCount64() + 10000;
-            while (!(dialog = FindTopLevelDialog()) && ::GetTickCount64() < deadline) ::Sleep(20);
-            if (dialog) {
-                ::Sleep(300);
-                work(dialog);
-                const ULONGLONG closeDeadline = ::GetTickCount64() + 5000;
-                while (::IsWindow(dialog) && ::GetTickCount64() < closeDeadline) ::Sleep(20);
-                if (::IsWindow(dialog)) ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            HWND found = nullptr;
+            PollUntil(
+                [&] { return (found = FindTopLevelWindowOfClass(::GetCurrentProcessId(), L"#32770")) != nullptr; },
+                10000);
+            if (found) {
+                PollUntil([&] { return TakesInput(found); });
+                work(found);
+                // Whatever happened, never leave the dialog open.
+                if (!PollUntil([&] { return !::IsWindow(found); })) ::PostMessageA(found, WM_COMMAND, IDCANCEL, 0);
             }
             done = true;
         });
@@ -270,16 +262,6 @@ protected:
         WaitUntil([&] { return done.load(); }, 20000);
         helper.join();
         PumpMessages(200);
-    }
-
-    static HWND FindTopLevelDialog() {
-        for (HWND window = ::FindWindowA("#32770", nullptr); window;
-             window = ::FindWindowExA(nullptr, window, "#32770", nullptr)) {
-            DWORD process = 0;
-            ::GetWindowThreadProcessId(window, &process);
-            if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window)) return window;
-        }
-        return nullptr;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
@@ -161,7 +162,7 @@ TEST_F(Navigation, EveryLoadOfTheProgressPageLoadsTheHiddenBadgePicture) {
 class SchemeRegisteredToStandIn {
 public:
     explicit SchemeRegisteredToStandIn(const std::string& recordPath) {
-        const std::string command = "\"" + testing::StandInAppPath() + "\" --exit \"%1\"";
+        const std::string command = "\"" + StandInAppPath() + "\" --exit \"%1\"";
         HKEY scheme = nullptr;
         if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &scheme, nullptr) !=
             ERROR_SUCCESS) {
@@ -171,11 +172,11 @@ public:
         ::RegCloseKey(scheme);
         ok_ = ::RegSetValueA(HKEY_LOCAL_MACHINE, kCommandKey, REG_SZ, command.c_str(),
                              static_cast<DWORD>(command.size())) == ERROR_SUCCESS;
-        ::SetEnvironmentVariableA(testing::kStandInRecordVariable, recordPath.c_str());
+        ::SetEnvironmentVariableA(kStandInRecordVariable, recordPath.c_str());
     }
     ~SchemeRegisteredToStandIn() {
         ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
-        ::SetEnvironmentVariableA(testing::kStandInRecordVariable, nullptr);
+        ::SetEnvironmentVariableA(kStandInRecordVariable, nullptr);
     }
     bool ok() const { return ok_; }
 
@@ -186,7 +187,8 @@ private:
 };
 
 TEST_F(Navigation, EachPressOnTheBadgeOpensTheSupportLinkOnce) {
-    const std::string record = TemporaryPath("badge");
+    const ScratchFolder scratch("badge");
+    const std::string record = scratch / "record.txt";
     const SchemeRegisteredToStandIn scheme(record);
     ASSERT_TRUE(scheme.ok());
     ASSERT_TRUE(LoadPage(pages::ProgressPage));
@@ -203,7 +205,7 @@ TEST_F(Navigation, EachPressOnTheBadgeOpensTheSupportLinkOnce) {
         ::DeleteFileA(record.c_str());
         ClickControl(pages::ProgressPage, pages::progress::SupportBadge);
         WaitUntil([&] { return FileExists(record); }, 10000);
-        const auto started = testing::WaitForStandInRecord(record, 100);
+        const auto started = WaitForStandInRecord(record, 100);
         ASSERT_TRUE(started.has_value()) << "the shell started nothing";
         EXPECT_NE(started->commandLine.find(link), std::string::npos) << started->commandLine;
     }
@@ -220,29 +222,27 @@ protected:
     void SetUp() override {
         Navigation::SetUp();
         ASSERT_TRUE(::CreateDirectoryA(folder_.c_str(), nullptr));
-        ::SetEnvironmentVariableA(testing::kStandInRecordVariable, record_.c_str());
+        ::SetEnvironmentVariableA(kStandInRecordVariable, record_.c_str());
         wizard::InstallDir = runtime::CopyRuntimeText(folder_.c_str());
     }
     void TearDown() override {
         Navigation::TearDown();
         runtime::RtFree(wizard::InstallDir);
         wizard::InstallDir = nullptr;
-        ::SetEnvironmentVariableA(testing::kStandInRecordVariable, nullptr);
+        ::SetEnvironmentVariableA(kStandInRecordVariable, nullptr);
         // Ends the stand-in when it was started; it runs until ended.
         for (int i = 0; i < 20 && runtime::TerminateProcessByName("lanyou.exe"); ++i) ::Sleep(100);
-        ::DeleteFileA(application_.c_str());
-        ::DeleteFileA(record_.c_str());
-        ::RemoveDirectoryA(folder_.c_str());
     }
 
     bool InstallStandIn() const {
-        return ::CopyFileA(testing::StandInAppPath().c_str(), application_.c_str(), FALSE) != FALSE;
+        return ::CopyFileA(StandInAppPath().c_str(), application_.c_str(), FALSE) != FALSE;
     }
 
+    const ScratchFolder scratch_{"finish"};
     // The folder has a space, as "Program Files" has.
-    const std::string folder_ = TemporaryPath("fin") + " draw";
+    const std::string folder_ = scratch_ / "lanyou draw";
     const std::string application_ = folder_ + "\\lanyou.exe";
-    const std::string record_ = TemporaryPath("rec");
+    const std::string record_ = scratch_ / "record.txt";
 };
 
 TEST_F(FinishButton, TickedStartsTheApplicationByItsQuotedPathFromTheInstallersFolder) {
@@ -254,7 +254,7 @@ TEST_F(FinishButton, TickedStartsTheApplicationByItsQuotedPathFromTheInstallersF
 
     ClickControl(pages::FinishPage, pages::finish::FinishButton);
     EXPECT_TRUE(WaitUntil([] { return !IsLoaded(pages::FinishPage); }));
-    const auto started = testing::WaitForStandInRecord(record_);
+    const auto started = WaitForStandInRecord(record_);
     ASSERT_TRUE(started.has_value()) << "the application was not started";
     EXPECT_EQ(started->commandLine, "\"" + application_ + "\"");
     EXPECT_EQ(started->currentFolder, installerFolder);
@@ -267,7 +267,7 @@ TEST_F(FinishButton, UntickedStartsNothing) {
     ASSERT_TRUE(WaitUntil([] { return !ReadBool(pages::FinishPage, pages::finish::RunNowBox, Checked); }));
     ClickControl(pages::FinishPage, pages::finish::FinishButton);
     EXPECT_TRUE(WaitUntil([] { return !IsLoaded(pages::FinishPage); }));
-    EXPECT_FALSE(testing::WaitForStandInRecord(record_, 2000).has_value());
+    EXPECT_FALSE(WaitForStandInRecord(record_, 2000).has_value());
 }
 
 TEST_F(FinishButton, AMissingApplicationEndsTheWizardSilently) {

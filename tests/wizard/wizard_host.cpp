@@ -1,6 +1,5 @@
 #include "tests/wizard/wizard_host.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "kit/message_box/message_box.h"
@@ -27,14 +26,13 @@ HWND FindKitBox(const std::string& title) {
     return nullptr;
 }
 
-std::vector<HWND> ButtonsLeftToRight(HWND box) {
+// The box's push buttons, left to right (a tick box is a button too).
+std::vector<HWND> PushButtons(HWND box) {
     std::vector<HWND> buttons;
-    for (HWND child = ::FindWindowExA(box, nullptr, "Button", nullptr); child;
-         child = ::FindWindowExA(box, child, "Button", nullptr)) {
-        const LONG type = ::GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK;
-        if (type != BS_CHECKBOX && type != BS_AUTOCHECKBOX) buttons.push_back(child);
+    for (HWND button : ChildrenLeftToRight(box, L"Button")) {
+        const LONG type = ::GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK;
+        if (type != BS_CHECKBOX && type != BS_AUTOCHECKBOX) buttons.push_back(button);
     }
-    std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) { return CentreOf(a).x < CentreOf(b).x; });
     return buttons;
 }
 
@@ -94,23 +92,21 @@ BoxAnswerer::~BoxAnswerer() {
 
 void BoxAnswerer::Run(std::string title, BoxAnswer answer) {
     HWND box = nullptr;
-    const ULONGLONG deadline = ::GetTickCount64() + kBoxWaitMs;
-    while (!stop_ && !(box = FindKitBox(title)) && ::GetTickCount64() < deadline) ::Sleep(20);
+    PollUntil([&] { return stop_ || (box = FindKitBox(title)) != nullptr; }, kBoxWaitMs);
     if (box) {
         seen_.found = true;
         seen_.title = WindowText(box);
         seen_.text = WindowText(FindChild(box, "SetupKitMessageText"));
-        for (HWND button : ButtonsLeftToRight(box))
+        for (HWND button : PushButtons(box))
             seen_.captions += (seen_.captions.empty() ? "" : "|") + WindowText(button);
-        ::Sleep(200);  // painted and active before the answer
+        // Input sent before the box has the focus would go elsewhere.
+        PollUntil([box] { return TakesInput(box); });
         if (answer.caption) {
             if (HWND button = FindChild(box, "Button", answer.caption)) ClickAt(CentreOf(button));
         } else {
             PressKey(VK_ESCAPE);
         }
-        const ULONGLONG closeDeadline = ::GetTickCount64() + kBoxWaitMs;
-        while (::IsWindow(box) && ::GetTickCount64() < closeDeadline) ::Sleep(20);
-        if (::IsWindow(box)) ::PostMessageW(box, WM_CLOSE, 0, 0);
+        if (!PollUntil([box] { return !::IsWindow(box); }, kBoxWaitMs)) ::PostMessageW(box, WM_CLOSE, 0, 0);
     }
     finished_ = true;
 }

@@ -1,0 +1,23 @@
+// Places and colours on the screen: where to click a window, and what the
+// screen shows at a point.
+#pragma once
+
+#include <windows.h>
+
+namespace setup::test {
+
+// The centre of a window's rectangle, in screen coordinates.
+POINT CentreOf(HWND window);
+// A point of a window's client area, in screen coordinates.
+POINT ClientToScreenPoint(HWND window, int x, int y);
+
+// A point on the screen where the window answers WM_NCHITTEST with
+// `hitTestCode` (e.g. HTCLOSE for its close control, whether the system or the
+// window itself draws it): the centre of that area. False when no part of the
+// window answers it.
+bool FindNonClientPoint(HWND window, LRESULT hitTestCode, POINT* point);
+
+// The colour of one pixel as the screen shows it now.
+COLORREF ScreenPixel(int x, int y);
+
+}  // namespace setup::test
