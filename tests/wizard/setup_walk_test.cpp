@@ -160,6 +160,14 @@ protected:
         return WaitUntil([&] { return !::IsWindow(box); });
     }
 
+    // From the welcome page to a licence page with the licence accepted.
+    void StartAndAccept() {
+        Click(pages::WelcomePage, pages::welcome::StartButton);
+        ASSERT_TRUE(WaitForPage(pages::LicencePage));
+        Click(pages::LicencePage, pages::licence::AcceptBox);
+        PumpMessages(300);
+    }
+
     // Still on `page` a while after an action that must not leave it.
     bool StaysOn(std::uint32_t page) {
         PumpMessages(700);
@@ -206,10 +214,7 @@ TEST_F(SetupWalk, ToTheProgressPageAndBackThenOutThroughTheExitQuestion) {
 }
 
 TEST_F(SetupWalk, BackToTheWelcomePageMakesTheLicenceAskAgainAndExitEndsWithZero) {
-    Click(pages::WelcomePage, pages::welcome::StartButton);
-    ASSERT_TRUE(WaitForPage(pages::LicencePage));
-    Click(pages::LicencePage, pages::licence::AcceptBox);
-    PumpMessages(300);
+    ASSERT_NO_FATAL_FAILURE(StartAndAccept());
     Click(pages::LicencePage, pages::licence::BackButton);
     ASSERT_TRUE(WaitForPage(pages::WelcomePage));
     Click(pages::WelcomePage, pages::welcome::StartButton);
@@ -223,10 +228,7 @@ TEST_F(SetupWalk, BackToTheWelcomePageMakesTheLicenceAskAgainAndExitEndsWithZero
 }
 
 TEST_F(SetupWalk, ExitFromTheFolderPageEndsWithZero) {
-    Click(pages::WelcomePage, pages::welcome::StartButton);
-    ASSERT_TRUE(WaitForPage(pages::LicencePage));
-    Click(pages::LicencePage, pages::licence::AcceptBox);
-    PumpMessages(300);
+    ASSERT_NO_FATAL_FAILURE(StartAndAccept());
     Click(pages::LicencePage, pages::licence::NextButton);
     ASSERT_TRUE(WaitForPage(pages::FolderPage));
     ASSERT_TRUE(AnswerExit(pages::FolderPage, pages::folder::CancelButton, "确定"));
