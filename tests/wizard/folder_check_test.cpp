@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -42,16 +41,6 @@ bool MovedToProgressPage(DWORD timeoutMs) {
 }
 
 std::string InstallDirText() { return wizard::InstallDir ? wizard::InstallDir : ""; }
-
-bool WriteFile(const std::string& path, const char* content) {
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = ::WriteFile(file, content, static_cast<DWORD>(std::strlen(content)), &written, nullptr);
-    ::CloseHandle(file);
-    return ok != FALSE;
-}
 
 class FolderCheck : public ::testing::Test {
 protected:
@@ -128,10 +117,10 @@ protected:
                                         outside_}) {
             ASSERT_TRUE(::CreateDirectoryA(path.c_str(), nullptr)) << path;
         }
-        for (const char* file : kProgramFiles) ASSERT_TRUE(WriteFile(root_ + "\\" + file, "old"));
-        for (const std::string& path : Keepers()) ASSERT_TRUE(WriteFile(path, "kept")) << path;
-        ASSERT_TRUE(WriteFile(root_ + "\\lanyou\\config.ini", "old"));
-        ASSERT_TRUE(WriteFile(root_ + "\\lanyou\\imagas\\照片.jpg", "old"));
+        for (const char* file : kProgramFiles) ASSERT_TRUE(WriteWholeFile(root_ + "\\" + file, "old"));
+        for (const std::string& path : Keepers()) ASSERT_TRUE(WriteWholeFile(path, "kept")) << path;
+        ASSERT_TRUE(WriteWholeFile(root_ + "\\lanyou\\config.ini", "old"));
+        ASSERT_TRUE(WriteWholeFile(root_ + "\\lanyou\\imagas\\照片.jpg", "old"));
     }
     void TearDown() override {
         FolderCheck::TearDown();
