@@ -16,10 +16,9 @@ GdiplusSession::~GdiplusSession() {
 
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const runtime::ByteSet& bytes) {
     if (bytes.empty()) return nullptr;
-    IStream* stream = ::SHCreateMemStream(bytes.bytes, bytes.size);
+    const UniqueComPtr<IStream> stream(::SHCreateMemStream(bytes.bytes, bytes.size));
     if (!stream) return nullptr;
-    std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream));
-    stream->Release();
+    std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream.get()));
     if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok) return nullptr;
     // A copy in memory of our own, so the picture outlives the stream it came from.
     std::unique_ptr<Gdiplus::Bitmap> copy(

@@ -133,9 +133,12 @@ void SkinnedControl::Paint() {
     ::GetClientRect(window(), &client);
     const int width = client.right, height = client.bottom;
     if (width > 0 && height > 0) {
-        HDC buffer = ::CreateCompatibleDC(target);
-        UniqueGdiObject bitmap(::CreateCompatibleBitmap(target, width, height));
-        HGDIOBJ old = ::SelectObject(buffer, bitmap.get());
+        const HDC buffer = ::CreateCompatibleDC(target);
+        const ScopeExit deleteBuffer([buffer] { ::DeleteDC(buffer); });
+        const UniqueGdiObject bitmap(::CreateCompatibleBitmap(target, width, height));
+        // Declared last, so the bitmap leaves the buffer before either goes.
+        const HGDIOBJ old = ::SelectObject(buffer, bitmap.get());
+        const ScopeExit deselect([buffer, old] { ::SelectObject(buffer, old); });
         {
             Gdiplus::Graphics graphics(buffer);
             PaintPageBackground(graphics, window(), width, height);
@@ -144,8 +147,6 @@ void SkinnedControl::Paint() {
             Draw(graphics, buffer, width, height);
         }
         ::BitBlt(target, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
-        ::SelectObject(buffer, old);
-        ::DeleteDC(buffer);
     }
     ::EndPaint(window(), &paint);
 }
