@@ -28,8 +28,6 @@ constexpr char kWarningTitle[] = "告警 :";
 constexpr char kNoSuchDrive[] = "不存在的盘符目录，请重新选择安装目录";
 constexpr char kReinstallQuestion[] = "检测到已经安装过抽奖软件，若重新安装将会替换所有的内容，是否重新安装？";
 constexpr char kReinstallCaption[] = "重新安装";
-constexpr char kCancelCaption[] = "取消";
-constexpr int kReinstallChosen = 1;  // the first caption
 
 // What a reinstall clears away, as suffixes to InstallDir.
 constexpr char kApplicationProcess[] = "lanyou.exe";
@@ -61,13 +59,6 @@ bool BeginsWithListedDrive(const char* folder) {
     return false;
 }
 
-bool UserAgreesToReinstall() {
-    TextArray captions;
-    captions.emplace_back(runtime::CopyRuntimeText(kReinstallCaption));
-    captions.emplace_back(runtime::CopyRuntimeText(kCancelCaption));
-    return kit::MessageBoxEx({}, kWarningTitle, {}, kReinstallQuestion, {}, captions) == kReinstallChosen;
-}
-
 // Ends a running copy of the application and deletes its data folder and
 // program files. Each step is tried whatever the one before gave: a file the
 // ending process still holds, or one that is missing, is simply left.
@@ -95,7 +86,7 @@ void OnFolderNext() {
     }
     // A folder ending in "\" (a drive root among them) never counts as found.
     if (runtime::FileExists(folder.c_str())) {
-        if (!UserAgreesToReinstall()) return;
+        if (!AskToConfirm({}, kWarningTitle, {}, kReinstallQuestion, kReinstallCaption)) return;
         RemoveEarlierInstallation(folder);
     }
     ChangePage(pages::FolderPage, pages::ProgressPage);

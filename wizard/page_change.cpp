@@ -11,15 +11,8 @@ namespace {
 constexpr char kExitTitle[] = "退出";
 constexpr char kExitQuestion[] = "确定退出软件安装吗？";
 constexpr char kExitConfirmCaption[] = "确定";
-constexpr char kExitCancelCaption[] = "取消";
-constexpr int kExitConfirmed = 1;  // the first caption
-
-runtime::TextArray ExitCaptions() {
-    runtime::TextArray captions;
-    captions.emplace_back(runtime::CopyRuntimeText(kExitConfirmCaption));
-    captions.emplace_back(runtime::CopyRuntimeText(kExitCancelCaption));
-    return captions;
-}
+constexpr char kCancelCaption[] = "取消";
+constexpr int kConfirmed = 1;  // the first caption
 
 }  // namespace
 
@@ -31,11 +24,19 @@ void ChangePage(std::uint32_t from, std::uint32_t to, void (*betweenLoadAndUnloa
     runtime::UnloadWindow(from);
 }
 
+bool AskToConfirm(const runtime::ByteSet& windowIcon, const char* title, const runtime::ByteSet& picture,
+                  const char* question, const char* confirmCaption) {
+    runtime::TextArray captions;
+    captions.emplace_back(runtime::CopyRuntimeText(confirmCaption));
+    captions.emplace_back(runtime::CopyRuntimeText(kCancelCaption));
+    return kit::MessageBoxEx(windowIcon, title, picture, question, {}, captions) == kConfirmed;
+}
+
 void ConfirmExit(std::uint32_t page) {
-    const runtime::TextArray captions = ExitCaptions();
-    const int answer = kit::MessageBoxEx(resources::ExitBoxIcon, kExitTitle, resources::ExitBoxPicture,
-                                         kExitQuestion, {}, captions);
-    if (answer == kExitConfirmed) runtime::UnloadWindow(page);
+    if (AskToConfirm(resources::ExitBoxIcon, kExitTitle, resources::ExitBoxPicture, kExitQuestion,
+                     kExitConfirmCaption)) {
+        runtime::UnloadWindow(page);
+    }
 }
 
 }  // namespace setup::wizard

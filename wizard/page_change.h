@@ -1,9 +1,12 @@
-// The two moves every page of the wizard makes: going on to another page and
-// the exit question. Implemented here; called by the wizard's handlers
+// The two moves every page of the wizard makes, going on to another page and
+// the exit question, and the two-button question that the exit question and
+// the reinstall question share. Implemented here; called by the wizard's handlers
 // (navigation, folder check, install run), always on the UI thread.
 #pragma once
 
 #include <cstdint>
+
+#include "runtime/byte_set.h"
 
 namespace setup::wizard {
 
@@ -17,5 +20,11 @@ void ChangePage(std::uint32_t from, std::uint32_t to, void (*betweenLoadAndUnloa
 // the last one loaded, which ends the installer. "取消" or a box closed any
 // other way leaves the page as it was.
 void ConfirmExit(std::uint32_t page);
+
+// Asks `question` in the kit's box with two buttons, `confirmCaption` and
+// "取消"; true only when the first was clicked ("取消" or a box closed any
+// other way is false). The exit question and the reinstall question.
+bool AskToConfirm(const runtime::ByteSet& windowIcon, const char* title, const runtime::ByteSet& picture,
+                  const char* question, const char* confirmCaption);
 
 }  // namespace setup::wizard
