@@ -37,18 +37,6 @@ SkinnedControl::~SkinnedControl() {
         ::SetWindowLongPtrA(window(), GWLP_USERDATA, 0);
 }
 
-void SkinnedControl::SetShown(bool shown) {
-    ::ShowWindow(window(), shown ? SW_SHOWNA : SW_HIDE);
-    // What was beneath shows again at once.
-    RECT rect{};
-    ::GetWindowRect(window(), &rect);
-    ::MapWindowPoints(HWND_DESKTOP, page(), reinterpret_cast<POINT*>(&rect), 2);
-    ::RedrawWindow(page(), &rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    runtime::PresentDrawing();
-}
-
-bool SkinnedControl::shown() const { return (::GetWindowLongPtrA(window(), GWL_STYLE) & WS_VISIBLE) != 0; }
-
 LRESULT CALLBACK SkinnedControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);

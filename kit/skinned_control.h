@@ -29,8 +29,6 @@ protected:
 
     bool hot() const noexcept { return hot_; }
     bool pressed() const noexcept { return pressed_; }
-    void SetShown(bool shown);
-    bool shown() const;
 
     // For kinds that need messages of their own (child notifications).
     virtual bool HandleMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/) {

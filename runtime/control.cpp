@@ -27,7 +27,7 @@ PropertyValue Control::ReadProperty(int number) const {
         case kPropertyTop: return PropertyValue::Int(rect.top);
         case kPropertyWidth: return PropertyValue::Int(rect.right - rect.left);
         case kPropertyHeight: return PropertyValue::Int(rect.bottom - rect.top);
-        case kPropertyVisible: return PropertyValue::Bool((::GetWindowLongPtrA(window_, GWL_STYLE) & WS_VISIBLE) != 0);
+        case kPropertyVisible: return PropertyValue::Bool(shown());
         case kPropertyDisabled: return PropertyValue::Bool(!::IsWindowEnabled(window_));
         default: return PropertyValue();
     }
@@ -47,7 +47,7 @@ void Control::WriteProperty(int number, const PropertyValue& value) {
         case kPropertyWidth: width = value.AsInt(); break;
         case kPropertyHeight: height = value.AsInt(); break;
         case kPropertyVisible:
-            ::ShowWindow(window_, value.AsBool() ? SW_SHOWNA : SW_HIDE);
+            SetShown(value.AsBool());
             return;
         case kPropertyDisabled:
             ::EnableWindow(window_, !value.AsBool());
@@ -73,6 +73,17 @@ void Control::RepaintNow() const noexcept {
     ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PresentDrawing();
 }
+
+void Control::SetShown(bool shown) noexcept {
+    if (!window_) return;
+    ::ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
+    const RECT covered = RectInParent(window_);
+    ::RedrawWindow(::GetParent(window_), &covered, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PresentDrawing();
+}
+
+bool Control::shown() const noexcept { return (::GetWindowLongPtrA(window_, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 void PresentDrawing() noexcept {
     // Some window systems (wine's among them) hand a window's drawing to the

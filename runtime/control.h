@@ -75,6 +75,11 @@ protected:
     // message loop for a while.
     void RepaintNow() const noexcept;
 
+    // Shows or hides the control's window; what it covers on the page is
+    // painted again at once, as RepaintNow does for the control itself.
+    void SetShown(bool shown) noexcept;
+    bool shown() const noexcept;
+
 private:
     ControlSite site_;
     HWND window_ = nullptr;

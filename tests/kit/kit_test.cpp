@@ -215,6 +215,11 @@ TEST_F(KitTest, PropertyWritesShowOnTheScreenWithoutMessageProcessing) {
     EXPECT_NE(ScreenPixel(badge.x, badge.y), badgeHidden);
     runtime::WriteControlProperty(kPage, kBadge, kit::PictureEx::Visible, PropertyValue::Bool(false));
     EXPECT_EQ(ScreenPixel(badge.x, badge.y), badgeHidden);
+    // The common Visible property, which every kind has, shows as promptly.
+    runtime::WriteControlProperty(kPage, kBadge, runtime::kPropertyVisible, PropertyValue::Bool(true));
+    EXPECT_NE(ScreenPixel(badge.x, badge.y), badgeHidden);
+    runtime::WriteControlProperty(kPage, kBadge, runtime::kPropertyVisible, PropertyValue::Bool(false));
+    EXPECT_EQ(ScreenPixel(badge.x, badge.y), badgeHidden);
 
     runtime::WriteControlProperty(kPage, kLabel, kit::LabelEx::Text, PropertyValue::Text("正在写入配置文件"));
     const std::vector<COLORREF> labelWritten = labelPixels();
