@@ -13,7 +13,7 @@ inline const Gdiplus::Color kTitleTextColour(255, 255, 255, 255);
 inline const Gdiplus::Color kFrameColour(255, 150, 40, 36);
 inline const Gdiplus::Color kBodyColour(255, 255, 255, 255);
 inline const Gdiplus::Color kBandColour(255, 240, 240, 240);
-inline const Gdiplus::Color kTextColour(255, 0, 0, 0);
+inline const Gdiplus::Color kMessageTextColour(255, 0, 0, 0);
 inline const Gdiplus::Color kButtonFaceColour(255, 225, 225, 225);
 inline const Gdiplus::Color kButtonPressedColour(255, 204, 228, 247);
 inline const Gdiplus::Color kButtonBorderColour(255, 173, 173, 173);

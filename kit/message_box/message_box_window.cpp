@@ -292,7 +292,7 @@ void MessageBoxWindow::PaintButton(const DRAWITEMSTRUCT& item) {
     const int length = ::GetWindowTextLengthW(item.hwndItem);
     std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
     caption.resize(static_cast<std::size_t>(::GetWindowTextW(item.hwndItem, caption.data(), length + 1)));
-    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), caption, ToRectF(place), kTextColour,
+    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), caption, ToRectF(place), kMessageTextColour,
               TextPlacement::Centred);
 }
 

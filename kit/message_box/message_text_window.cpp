@@ -30,7 +30,7 @@ void Paint(HWND window) {
         PaintText(graphics, dc, font, WindowText(window),
                   Gdiplus::RectF(0, 0, static_cast<Gdiplus::REAL>(client.right),
                                  static_cast<Gdiplus::REAL>(client.bottom)),
-                  kTextColour, TextPlacement::Wrapped);
+                  kMessageTextColour, TextPlacement::Wrapped);
     }
     ::EndPaint(window, &paint);
 }
