@@ -35,4 +35,11 @@ char* CopyRuntimeText(const char* text) {
     return copy;
 }
 
+TextArray CopyRuntimeTexts(std::initializer_list<const char*> texts) {
+    TextArray copies;
+    copies.reserve(texts.size());
+    for (const char* text : texts) copies.emplace_back(CopyRuntimeText(text));
+    return copies;
+}
+
 }  // namespace setup::runtime

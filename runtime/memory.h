@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,10 @@ using RtText = std::unique_ptr<char, RtFreeDeleter>;
 // A list of owned texts. The run time's operations number entries from 1;
 // here entry k is element k - 1.
 using TextArray = std::vector<RtText>;
+
+// Copies of `texts`, in order (CopyRuntimeText for each), e.g. the captions
+// handed to a message box.
+TextArray CopyRuntimeTexts(std::initializer_list<const char*> texts);
 
 // Whether `address` lies inside this program's own image (its constant data
 // among it), where RtFree must not free.

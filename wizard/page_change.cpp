@@ -26,9 +26,7 @@ void ChangePage(std::uint32_t from, std::uint32_t to, void (*betweenLoadAndUnloa
 
 bool AskToConfirm(const runtime::ByteSet& windowIcon, const char* title, const runtime::ByteSet& picture,
                   const char* question, const char* confirmCaption) {
-    runtime::TextArray captions;
-    captions.emplace_back(runtime::CopyRuntimeText(confirmCaption));
-    captions.emplace_back(runtime::CopyRuntimeText(kCancelCaption));
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({confirmCaption, kCancelCaption});
     return kit::MessageBoxEx(windowIcon, title, picture, question, {}, captions) == kConfirmed;
 }
 

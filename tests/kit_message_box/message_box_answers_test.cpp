@@ -90,7 +90,7 @@ TEST(MessageBoxAnswers, ButtonNumberInCaptionOrderOrZeroWhenClosed) {
 TEST(MessageBoxAnswers, ShowsTitleTextAndCaptionsAsGiven) {
     const char title[] = "告警 :";
     const char text[] = "检测到已经安装过抽奖软件，若重新安装将会替换所有的内容，是否重新安装？";
-    const runtime::TextArray captions = Captions({"重新安装", "取消"});
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({"重新安装", "取消"});
     std::string shownTitle, shownText;
     std::vector<std::string> shownCaptions;
     RECT client{}, textPlace{}, firstButton{}, lastButton{};

@@ -21,7 +21,7 @@ void CloseWithEsc(HWND) { PressKeys({VK_ESCAPE}); }
 TEST(MessageBoxLayout, ShowsTheWindowIconAndThePictureBesideTheText) {
     const std::vector<unsigned char> windowIcon = IconFileBytes(96);
     const std::vector<unsigned char> picture = IconFileBytes(16);
-    const runtime::TextArray captions = Captions({"确定", "取消"});
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({"确定", "取消"});
     bool bigIcon = false, smallIcon = false, iconInTitleBar = false, pictureLeftOfText = false;
     RECT textWithPicture{};
     const BoxRun withPicture = RunBox(

@@ -94,7 +94,7 @@ TEST(MessageBoxModality, DisablesTheProcessWindowsWhileOpenAndRestoresThemAfter)
     ASSERT_EQ(::GetActiveWindow(), activePage.get());
 
     bool activeEnabledDuring = true, disabledEnabledDuring = true, otherEnabledDuring = true, boxEnabled = false;
-    const runtime::TextArray captions = Captions({"确定", "取消"});
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({"确定", "取消"});
     const BoxRun run =
         RunBox([&] { return MessageBoxEx({}, "退出", {}, "确定退出软件安装吗？", {}, captions); },
                [&](HWND box) {
@@ -132,7 +132,7 @@ TEST(MessageBoxModality, ServesMessagesPostedBeforeTheBoxOpened) {
     ASSERT_TRUE(::PostMessageW(unloadedPage, kUnloadMessage, 0, 0));
 
     bool unloadedWhileOpen = false;
-    const runtime::TextArray captions = Captions({"确定", "取消"});
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({"确定", "取消"});
     const BoxRun run =
         RunBox([&] { return MessageBoxEx({}, "退出", {}, "确定退出软件安装吗？", {}, captions); },
                [&](HWND box) {
@@ -153,7 +153,7 @@ TEST(MessageBoxModality, ServesMessagesPostedBeforeTheBoxOpened) {
 // closes and leaves the WM_QUIT for that loop.
 TEST(MessageBoxModality, QuitMessageClosesTheBoxAndReachesTheOuterLoop) {
     const DWORD uiThread = ::GetCurrentThreadId();
-    const runtime::TextArray captions = Captions({"确定", "取消"});
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({"确定", "取消"});
     const BoxRun run = RunBox([&] { return MessageBoxEx({}, "退出", {}, "确定退出软件安装吗？", {}, captions); },
                               [&](HWND) { ::PostThreadMessageW(uiThread, WM_QUIT, 7, 0); });
     ASSERT_TRUE(run.boxFound);

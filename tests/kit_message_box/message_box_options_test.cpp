@@ -28,7 +28,7 @@ TEST(MessageBoxOptions, TickBoxStateIsWrittenBack) {
         {"ticked, left alone, then Esc", true, false, false, true, 0},
         {"unticked, clicked, then Esc", false, true, false, true, 0},
     };
-    const runtime::TextArray captions = Captions({"确定", "取消"});
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({"确定", "取消"});
     for (const TickCase& row : cases) {
         SCOPED_TRACE(row.name);
         bool state = row.startsTicked;
@@ -59,7 +59,7 @@ TEST(MessageBoxOptions, TickBoxStateIsWrittenBack) {
 }
 
 TEST(MessageBoxOptions, AutomaticCloseAnswersZero) {
-    const runtime::TextArray captions = Captions({"确定", "取消"});
+    const runtime::TextArray captions = runtime::CopyRuntimeTexts({"确定", "取消"});
     const BoxRun run = RunBox(
         [&] { return MessageBoxEx({}, "提示", {}, "请回答", {}, captions, 0, nullptr, nullptr, nullptr, 300); },
         [](HWND) {});

@@ -56,12 +56,6 @@ BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND bo
     return run;
 }
 
-runtime::TextArray Captions(std::initializer_list<const char*> captions) {
-    runtime::TextArray array;
-    for (const char* caption : captions) array.emplace_back(runtime::CopyRuntimeText(caption));
-    return array;
-}
-
 std::vector<unsigned char> IconFileBytes(int side) {
     // ICONDIR, one ICONDIRENTRY, then the image: BITMAPINFOHEADER (height
     // doubled for the AND mask), BGRA pixels, and the AND mask in 32-bit rows.

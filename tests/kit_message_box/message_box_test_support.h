@@ -1,16 +1,14 @@
 // Shared by the message box tests: showing a box on the test's thread while a
 // helper thread finds it and answers it with real input, and the byte sets
-// and caption lists the boxes are given.
+// the boxes are given.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include "runtime/byte_set.h"
-#include "runtime/memory.h"
 
 namespace setup::test {
 
@@ -25,9 +23,6 @@ struct BoxRun {
 // (TakesInput), then runs `act` with it; if the box is still open ten seconds
 // after `act`, it is closed so the test fails instead of hanging.
 BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND box)>& act);
-
-// A text array of run-time copies of `captions`.
-runtime::TextArray Captions(std::initializer_list<const char*> captions);
 
 // ICO file bytes with one `side` x `side` 32-bit image of one colour.
 std::vector<unsigned char> IconFileBytes(int side);
