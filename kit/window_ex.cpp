@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
+
 #include "kit/controls.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
@@ -40,23 +42,27 @@ public:
 
 protected:
     void Draw(Gdiplus::Graphics& graphics, HDC, int width, int height) override {
+        // Decoded only when first drawn without a skin of the page's own: the
+        // pages write theirs while they are made, before anything is drawn.
+        if (!skin_) skin_ = DefaultSkin();
         const std::size_t slot = pressed() ? kPressed : hot() ? kHover : kNormal;
-        DrawStretched(graphics, SkinImage(skin_, slot), 0, 0, width, height);
+        DrawStretched(graphics, SkinImage(*skin_, slot), 0, 0, width, height);
     }
     // Posted, so the page goes after this button's own message has finished.
     void OnClick() override { ::PostMessageA(page(), WM_CLOSE, 0, 0); }
 
 private:
-    std::vector<Picture> skin_;
-};
+    static std::vector<Picture> DefaultSkin() {
+        std::vector<Picture> skin;
+        skin.push_back(DecodePicture(resources::CloseButtonNormal));
+        skin.push_back(DecodePicture(resources::CloseButtonHover));
+        skin.push_back(DecodePicture(resources::CloseButtonPressed));
+        return skin;
+    }
 
-std::vector<Picture> DefaultCloseSkin() {
-    std::vector<Picture> skin;
-    skin.push_back(DecodePicture(resources::CloseButtonNormal));
-    skin.push_back(DecodePicture(resources::CloseButtonHover));
-    skin.push_back(DecodePicture(resources::CloseButtonPressed));
-    return skin;
-}
+    // Empty until written: the kit's own close button.
+    std::optional<std::vector<Picture>> skin_;
+};
 
 bool IsEditWindow(HWND window) {
     char className[16] = {};
@@ -80,7 +86,6 @@ public:
         closeButton_ = std::make_unique<CloseButton>(site.page, site.windowNumber,
                                                      client.right - kCloseButtonSize - kCloseButtonRightMargin,
                                                      kCloseButtonTopMargin);
-        closeButton_->SetSkin(DefaultCloseSkin());
     }
 
     ~WindowExControl() override {

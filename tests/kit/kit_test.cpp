@@ -266,12 +266,38 @@ TEST_F(KitTest, APressOnThePictureRaisesEventThreeWithThePoint) {
     EXPECT_NEAR(Log().pictureArgs[1], 8, 1);
 }
 
-TEST_F(KitTest, TheSkinsCloseButtonClosesThePageAtOnce) {
-    HWND page = runtime::FindPageWindow(kPage);
+// The close button sits in the skin's top-right corner.
+HWND CloseButtonOf(HWND page) {
     RECT client{};
     ::GetClientRect(page, &client);
-    // The close button sits in the skin's top-right corner.
-    HWND closeButton = ::ChildWindowFromPointEx(page, POINT{client.right - 29, 25}, CWP_SKIPINVISIBLE);
+    return ::ChildWindowFromPointEx(page, POINT{client.right - 29, 25}, CWP_SKIPINVISIBLE);
+}
+
+TEST_F(KitTest, TheCloseButtonShowsTheKitsOwnImageWhenThePageWritesNone) {
+    HWND page = runtime::FindPageWindow(kPage);
+    HWND closeButton = CloseButtonOf(page);
+    ASSERT_NE(closeButton, nullptr);
+    ASSERT_NE(closeButton, page);
+    RECT place{};
+    ::GetWindowRect(closeButton, &place);
+    auto pixels = [&] {
+        std::vector<COLORREF> shown;
+        for (int y = place.top; y < place.bottom; ++y)
+            for (int x = place.left; x < place.right; ++x) shown.push_back(ScreenPixel(x, y));
+        return shown;
+    };
+    const std::vector<COLORREF> withButton = pixels();
+    ::ShowWindow(closeButton, SW_HIDE);
+    PumpMessages(300);
+    const std::vector<COLORREF> beneath = pixels();
+    int changed = 0;
+    for (std::size_t i = 0; i < withButton.size(); ++i) changed += withButton[i] != beneath[i];
+    EXPECT_GT(changed, 50) << "the close button drew nothing over the skin";
+}
+
+TEST_F(KitTest, TheSkinsCloseButtonClosesThePageAtOnce) {
+    HWND page = runtime::FindPageWindow(kPage);
+    HWND closeButton = CloseButtonOf(page);
     ASSERT_NE(closeButton, nullptr);
     ASSERT_NE(closeButton, page);
     ClickAt(CentreOf(closeButton));
