@@ -16,4 +16,8 @@ std::unique_ptr<runtime::Control> MakePictureEx(const runtime::ControlSite& site
 std::unique_ptr<runtime::Control> MakeProgressbarEx(const runtime::ControlSite& site);
 std::unique_ptr<runtime::Control> MakeWindowEx(const runtime::ControlSite& site);
 
+// The system window class of EditboxEx's window; WindowEx tells the page's
+// edit boxes by it when it colours them.
+inline constexpr char kEditWindowClass[] = "EDIT";
+
 }  // namespace setup::kit

@@ -66,8 +66,9 @@ private:
         DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
         style |= multiLine_ ? (ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_READONLY) : ES_AUTOHSCROLL;
         const runtime::ControlSite& where = site();
-        HWND edit = ::CreateWindowExA(0, "EDIT", text ? text.get() : "", style, where.left, where.top, where.width,
-                                      where.height, where.page, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        HWND edit = ::CreateWindowExA(0, kEditWindowClass, text ? text.get() : "", style, where.left, where.top,
+                                      where.width, where.height, where.page, nullptr, ::GetModuleHandleA(nullptr),
+                                      nullptr);
         ::SendMessageA(edit, EM_LIMITTEXT, 0, 0);
         ::SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         AttachWindow(edit);

@@ -67,7 +67,7 @@ private:
 bool IsEditWindow(HWND window) {
     char className[16] = {};
     ::GetClassNameA(window, className, sizeof className);
-    return ::lstrcmpiA(className, "Edit") == 0;
+    return ::lstrcmpiA(className, kEditWindowClass) == 0;
 }
 
 class WindowExControl : public runtime::Control {
