@@ -57,14 +57,13 @@ bool LoadWindow(std::uint32_t windowNumber, HWND parent, bool /*asDialog*/) {
     const PageDescription* description = state.FindDescription(windowNumber);
     if (!description) return false;
 
-    auto loaded = state.loadedPages.find(windowNumber);
-    if (loaded != state.loadedPages.end()) {
-        if (!loaded->second->unloading) {
-            BringForward(loaded->second->window);
+    if (const LoadedPage* loaded = state.FindLoadedPage(windowNumber)) {
+        if (!loaded->unloading) {
+            BringForward(loaded->window);
             return true;
         }
         state.replacingPage = true;
-        ::DestroyWindow(loaded->second->window);
+        ::DestroyWindow(loaded->window);
         state.replacingPage = false;
     }
 
@@ -120,16 +119,13 @@ void WriteControlProperty(std::uint32_t windowNumber, std::uint32_t controlNumbe
 }
 
 HWND FindPageWindow(std::uint32_t windowNumber) {
-    auto& pages = RuntimeState::Instance().loadedPages;
-    auto found = pages.find(windowNumber);
-    return found == pages.end() ? nullptr : found->second->window;
+    const LoadedPage* page = RuntimeState::Instance().FindLoadedPage(windowNumber);
+    return page ? page->window : nullptr;
 }
 
 HWND FindControlWindow(std::uint32_t windowNumber, std::uint32_t controlNumber) {
-    auto& pages = RuntimeState::Instance().loadedPages;
-    auto found = pages.find(windowNumber);
-    if (found == pages.end()) return nullptr;
-    Control* control = found->second->FindControl(controlNumber);
+    const LoadedPage* page = RuntimeState::Instance().FindLoadedPage(windowNumber);
+    const Control* control = page ? page->FindControl(controlNumber) : nullptr;
     return control ? control->window() : nullptr;
 }
 

@@ -22,10 +22,15 @@ const PageDescription* RuntimeState::FindDescription(std::uint32_t windowNumber)
     return nullptr;
 }
 
-LoadedPage& RuntimeState::RequireLoadedPage(std::uint32_t windowNumber) {
+LoadedPage* RuntimeState::FindLoadedPage(std::uint32_t windowNumber) const {
     auto found = loadedPages.find(windowNumber);
-    if (found == loadedPages.end() || !::IsWindow(found->second->window)) RaiseFatalError(kFatalNoSuchWindow);
-    return *found->second;
+    return found == loadedPages.end() ? nullptr : found->second.get();
+}
+
+LoadedPage& RuntimeState::RequireLoadedPage(std::uint32_t windowNumber) {
+    LoadedPage* page = FindLoadedPage(windowNumber);
+    if (!page || !::IsWindow(page->window)) RaiseFatalError(kFatalNoSuchWindow);
+    return *page;
 }
 
 Control& RuntimeState::RequireControl(std::uint32_t windowNumber, std::uint32_t controlNumber) {

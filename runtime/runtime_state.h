@@ -52,6 +52,8 @@ public:
     bool replacingPage = false;
 
     const PageDescription* FindDescription(std::uint32_t windowNumber) const;
+    // The loaded page, or null.
+    LoadedPage* FindLoadedPage(std::uint32_t windowNumber) const;
     // The loaded page, or a fatal error.
     LoadedPage& RequireLoadedPage(std::uint32_t windowNumber);
     Control& RequireControl(std::uint32_t windowNumber, std::uint32_t controlNumber);
