@@ -11,8 +11,22 @@
 
 namespace setup {
 
-// Traits: the resource type, its invalid value and the function that closes it.
-template <typename T, typename CloseFn, CloseFn Close, T Invalid = T()>
+// Which value holds nothing. Most handles are empty when null.
+template <typename T>
+struct NullIsEmpty {
+    static T Empty() noexcept { return T(); }
+    static bool Holds(T value) noexcept { return value != T(); }
+};
+
+// CreateFile and FindFirstFile fail with INVALID_HANDLE_VALUE rather than
+// null, and it is not a constant expression; either value holds nothing.
+struct InvalidValueIsEmpty {
+    static HANDLE Empty() noexcept { return INVALID_HANDLE_VALUE; }
+    static bool Holds(HANDLE value) noexcept { return value != INVALID_HANDLE_VALUE && value != nullptr; }
+};
+
+// The resource type, the function that closes it, and which value holds nothing.
+template <typename T, void (*Close)(T) noexcept, typename Emptiness = NullIsEmpty<T>>
 class UniqueResource {
 public:
     UniqueResource() noexcept = default;
@@ -28,17 +42,17 @@ public:
     }
 
     T get() const noexcept { return value_; }
-    bool is_valid() const noexcept { return value_ != Invalid; }
+    bool is_valid() const noexcept { return Emptiness::Holds(value_); }
     explicit operator bool() const noexcept { return is_valid(); }
 
     // Closes the held resource (if any) and takes `value` instead.
-    void reset(T value = Invalid) noexcept {
+    void reset(T value = Emptiness::Empty()) noexcept {
         T old = std::exchange(value_, value);
-        if (old != Invalid) Close(old);
+        if (Emptiness::Holds(old)) Close(old);
     }
 
     // Gives up ownership without closing.
-    T release() noexcept { return std::exchange(value_, Invalid); }
+    T release() noexcept { return std::exchange(value_, Emptiness::Empty()); }
 
     // For APIs that return a resource through a pointer argument.
     T* put() noexcept {
@@ -47,7 +61,7 @@ public:
     }
 
 private:
-    T value_ = Invalid;
+    T value_ = Emptiness::Empty();
 };
 
 namespace detail {
@@ -62,47 +76,17 @@ inline void DestroyIconHandle(HICON icon) noexcept { ::DestroyIcon(icon); }
 }  // namespace detail
 
 // A kernel handle whose invalid value is null (processes, threads, events, mappings).
-using UniqueHandle = UniqueResource<HANDLE, void (*)(HANDLE) noexcept, detail::CloseKernelHandle>;
+using UniqueHandle = UniqueResource<HANDLE, detail::CloseKernelHandle>;
+// Handles whose failure value is INVALID_HANDLE_VALUE (CreateFile, FindFirstFile).
+using UniqueFile = UniqueResource<HANDLE, detail::CloseKernelHandle, InvalidValueIsEmpty>;
+using UniqueFindHandle = UniqueResource<HANDLE, detail::CloseFind, InvalidValueIsEmpty>;
 
-// Handles whose failure value is INVALID_HANDLE_VALUE rather than null
-// (CreateFile, FindFirstFile). INVALID_HANDLE_VALUE is not a constant
-// expression, so these owners have a template of their own.
-template <void (*Close)(HANDLE) noexcept>
-class UniqueInvalidValueHandle {
-public:
-    UniqueInvalidValueHandle() noexcept = default;
-    explicit UniqueInvalidValueHandle(HANDLE handle) noexcept : handle_(handle) {}
-    ~UniqueInvalidValueHandle() { reset(); }
-    UniqueInvalidValueHandle(const UniqueInvalidValueHandle&) = delete;
-    UniqueInvalidValueHandle& operator=(const UniqueInvalidValueHandle&) = delete;
-    UniqueInvalidValueHandle(UniqueInvalidValueHandle&& other) noexcept : handle_(other.release()) {}
-    UniqueInvalidValueHandle& operator=(UniqueInvalidValueHandle&& other) noexcept {
-        if (this != &other) reset(other.release());
-        return *this;
-    }
-
-    HANDLE get() const noexcept { return handle_; }
-    bool is_valid() const noexcept { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-    explicit operator bool() const noexcept { return is_valid(); }
-    void reset(HANDLE handle = INVALID_HANDLE_VALUE) noexcept {
-        HANDLE old = std::exchange(handle_, handle);
-        if (old != INVALID_HANDLE_VALUE && old != nullptr) Close(old);
-    }
-    HANDLE release() noexcept { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
-
-private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
-
-using UniqueFile = UniqueInvalidValueHandle<detail::CloseKernelHandle>;
-using UniqueFindHandle = UniqueInvalidValueHandle<detail::CloseFind>;
-
-using UniqueRegKey = UniqueResource<HKEY, void (*)(HKEY) noexcept, detail::CloseRegKey>;
-using UniqueGlobal = UniqueResource<HGLOBAL, void (*)(HGLOBAL) noexcept, detail::FreeGlobal>;
-using UniqueGdiObject = UniqueResource<HGDIOBJ, void (*)(HGDIOBJ) noexcept, detail::DeleteGdiObject>;
-using UniqueModule = UniqueResource<HMODULE, void (*)(HMODULE) noexcept, detail::FreeLibraryModule>;
-using UniqueWindow = UniqueResource<HWND, void (*)(HWND) noexcept, detail::DestroyWindowHandle>;
-using UniqueIcon = UniqueResource<HICON, void (*)(HICON) noexcept, detail::DestroyIconHandle>;
+using UniqueRegKey = UniqueResource<HKEY, detail::CloseRegKey>;
+using UniqueGlobal = UniqueResource<HGLOBAL, detail::FreeGlobal>;
+using UniqueGdiObject = UniqueResource<HGDIOBJ, detail::DeleteGdiObject>;
+using UniqueModule = UniqueResource<HMODULE, detail::FreeLibraryModule>;
+using UniqueWindow = UniqueResource<HWND, detail::DestroyWindowHandle>;
+using UniqueIcon = UniqueResource<HICON, detail::DestroyIconHandle>;
 
 namespace detail {
 template <typename T>
@@ -113,12 +97,12 @@ inline void ReleaseComObject(T* object) noexcept { object->Release(); }
 
 // A block of the COM task allocator (a shell item ID list, for instance).
 template <typename T>
-using UniqueCoTaskMemory = UniqueResource<T*, void (*)(T*) noexcept, detail::FreeCoTaskMemory<T>>;
+using UniqueCoTaskMemory = UniqueResource<T*, detail::FreeCoTaskMemory<T>>;
 
 // A COM interface pointer; put() serves CoCreateInstance and QueryInterface
 // (through reinterpret_cast<void**>).
 template <typename T>
-using UniqueComPtr = UniqueResource<T*, void (*)(T*) noexcept, detail::ReleaseComObject<T>>;
+using UniqueComPtr = UniqueResource<T*, detail::ReleaseComObject<T>>;
 
 // Runs a clean-up that has no handle type when the scope ends.
 template <typename Fn>

@@ -1,5 +1,6 @@
 #include "extract/archive_reader.h"
 
+#include "extract/entry_output.h"
 #include "extract/item_metadata.h"
 #include "extract/zip_records.h"
 
@@ -171,6 +172,12 @@ ArchiveResult GetArchiveItem(ArchiveHandle* handle, int32_t index, ArchiveItem& 
     const ArchiveResult result = Remember(handle->reader->GetItem(index, read));
     if (result == ArchiveOk) item = read;
     return result;
+}
+
+ArchiveResult UnzipArchiveItem(ArchiveHandle* handle, int32_t index, void* target, uint32_t length,
+                               int32_t location) noexcept {
+    if (const ArchiveResult refused = CheckHandle(handle); refused != ArchiveOk) return Remember(refused);
+    return Remember(handle->reader->UnzipItem(index, target, length, location));
 }
 
 ArchiveResult CloseArchive(ArchiveHandle* handle) noexcept {

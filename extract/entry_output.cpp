@@ -148,18 +148,4 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
     return failed ? ArchiveWriteError : ArchiveOk;
 }
 
-ArchiveResult UnzipArchiveItem(ArchiveHandle* handle, int32_t index, void* target, uint32_t length,
-                               int32_t location) noexcept {
-    ArchiveResult result = ArchiveOk;
-    if (handle == nullptr) {
-        result = ArchiveBadArgs;
-    } else if (handle->kind != kArchiveOpenForReading || !handle->reader) {
-        result = ArchiveWrongMode;
-    } else {
-        result = handle->reader->UnzipItem(index, target, length, location);
-    }
-    LastArchiveResult = result;
-    return result;
-}
-
 }  // namespace setup

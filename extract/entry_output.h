@@ -4,7 +4,8 @@
 // gets the entry's three times after its data.
 //
 // Called by the extraction driver (file names only); handles and memory
-// blocks serve any caller. The work is ArchiveReader::UnzipItem.
+// blocks serve any caller. The work is ArchiveReader::UnzipItem; the handle
+// is checked as by the other handle operations (archive_reader.cpp).
 #pragma once
 
 #include "extract/archive_reader.h"

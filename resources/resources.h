@@ -1,5 +1,8 @@
 // The program's embedded images, icons and texts, made from the files in this
 // folder at build time. Images are PNG unless stated; sizes are in pixels.
+// Defined here as constant data; read by the page descriptions (skins,
+// buttons, texts), the window's close button and the wizard (exit box,
+// support badge).
 #pragma once
 
 #include "runtime/byte_set.h"

@@ -8,10 +8,7 @@
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=${WINEPREFIX:-$root_dir/build/wineprefix}
-export WINEDEBUG=${WINEDEBUG:--all}
-export LC_ALL=zh_CN.UTF-8
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
+. "$root_dir/scripts/lib-wine.sh"
 
 mode=${1:-ensure}
 mkdir -p "$(dirname "$WINEPREFIX")"

@@ -6,10 +6,7 @@
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=${WINEPREFIX:-$root_dir/build/wineprefix}
-export WINEDEBUG=${WINEDEBUG:--all}
-export LC_ALL=zh_CN.UTF-8
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
+. "$root_dir/scripts/lib-wine.sh"
 
 command -v wine >/dev/null || { echo "wine-run: wine is not installed (run scripts/install-deps.sh)" >&2; exit 127; }
 [ -n "${DISPLAY:-}" ] || { echo "wine-run: DISPLAY is not set; run the tests through scripts/test.sh" >&2; exit 125; }

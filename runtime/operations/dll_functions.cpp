@@ -48,24 +48,22 @@ FARPROC DllFunctionTable::Get(std::size_t index) {
 
 FARPROC DllFunctionTable::Resolve(const DllImport& import) {
     if (import.library) {
-        UniqueModule module = LoadSystemLibrary(import.library);
-        if (module) {
-            if (const FARPROC address = ::GetProcAddress(module.get(), import.function)) {
-                loaded_.push_back(std::move(module));
-                return address;
-            }
-        }
+        if (const FARPROC address = FindIn(import.library, import.function)) return address;
     } else {
         for (const char* library : kSystemLibraries) {
-            UniqueModule module = LoadSystemLibrary(library);
-            if (!module) continue;
-            if (const FARPROC address = ::GetProcAddress(module.get(), import.function)) {
-                loaded_.push_back(std::move(module));
-                return address;
-            }
+            if (const FARPROC address = FindIn(library, import.function)) return address;
         }
     }
     RaiseMissingFunction(import);
+}
+
+FARPROC DllFunctionTable::FindIn(const char* library, const char* function) {
+    UniqueModule module = LoadSystemLibrary(library);
+    if (!module) return nullptr;
+    const FARPROC address = ::GetProcAddress(module.get(), function);
+    // A library that does not have the function is freed again at once.
+    if (address) loaded_.push_back(std::move(module));
+    return address;
 }
 
 void DllFunctionTable::FreeLoadedLibraries() noexcept {

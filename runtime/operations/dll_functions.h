@@ -55,6 +55,9 @@ private:
         FARPROC address = nullptr;
     };
     FARPROC Resolve(const DllImport& import);
+    // The function in one library, which stays loaded when it has it; null
+    // when the library cannot be loaded or lacks the function.
+    FARPROC FindIn(const char* library, const char* function);
 
     std::vector<Entry> entries_;
     std::vector<UniqueModule> loaded_;

@@ -44,7 +44,7 @@ bool ClearReadOnly(const std::string& path, DWORD attributes) {
 void DeleteEntry(const std::string& path, DWORD attributes);
 
 void DeleteContents(const std::string& folder) {
-    const std::string prefix = EndsWithBackslash(folder.c_str()) ? folder : folder + "\\";
+    const std::string prefix = WithTrailingBackslash(folder);
     WIN32_FIND_DATAA found;
     const UniqueFindHandle search(::FindFirstFileA((prefix + "*").c_str(), &found));
     if (!search) return;

@@ -45,9 +45,7 @@ RtText GetSpecialFolder(int kind) {
     const int csidl = CsidlOf(kind);
     char path[MAX_PATH + 1];
     if (csidl < 0 || !::SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE) || !path[0]) return nullptr;
-    std::string folder = path;
-    if (!EndsWithBackslash(folder.c_str())) folder += '\\';
-    return RtText(CopyRuntimeText(folder.c_str()));
+    return RtText(CopyRuntimeText(WithTrailingBackslash(path).c_str()));
 }
 
 bool CreateShortcut(const char* linkPath, const char* target, const char* description, const char* arguments,

@@ -67,4 +67,9 @@ bool EndsWithBackslash(const char* text) {
     return last >= 0 && text[last + 1] == '\0';
 }
 
+std::string WithTrailingBackslash(std::string folder) {
+    if (!EndsWithBackslash(folder.c_str())) folder += '\\';
+    return folder;
+}
+
 }  // namespace setup::runtime

@@ -7,6 +7,8 @@
 // changed by case mapping (its second byte may look like "\" or a letter).
 #pragma once
 
+#include <string>
+
 #include "runtime/memory.h"
 
 namespace setup::runtime {
@@ -27,5 +29,9 @@ long FindLastCharacter(const char* text, char c);
 
 // Whether the last character of `text` is a single-byte "\".
 bool EndsWithBackslash(const char* text);
+
+// `folder` ending in "\", so that a name can follow it directly: "\" is
+// appended unless the last character is one already.
+std::string WithTrailingBackslash(std::string folder);
 
 }  // namespace setup::runtime

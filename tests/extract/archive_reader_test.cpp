@@ -1,6 +1,7 @@
 // The archive reader over all three kinds of source, its walk through the
 // central directory, the item it fills (attributes, times, names) and every
 // result code it gives.
+#include "common/unique_resource.h"
 #include "extract/archive_reader.h"
 #include "extract/item_metadata.h"
 #include "tests/extract/test_archives.h"
@@ -100,16 +101,16 @@ TEST(ArchiveReader, ClosingReleasesTheFileAndLeavesTheCallersHandleOpen) {
     EXPECT_FALSE(DeleteFileA(path.c_str()));  // held while open
     EXPECT_EQ(CloseArchive(byName), ArchiveOk);
 
-    HANDLE mine = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ArchiveHandle* byHandle = OpenArchive(mine, 0, ArchiveByHandle);
+    UniqueFile mine(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ArchiveHandle* byHandle = OpenArchive(mine.get(), 0, ArchiveByHandle);
     ASSERT_NE(byHandle, nullptr);
     EXPECT_EQ(CloseArchive(byHandle), ArchiveOk);
     char head[2] = {};
     DWORD got = 0;
-    SetFilePointer(mine, 0, nullptr, FILE_BEGIN);
-    EXPECT_TRUE(ReadFile(mine, head, 2, &got, nullptr));  // still the caller's
+    SetFilePointer(mine.get(), 0, nullptr, FILE_BEGIN);
+    EXPECT_TRUE(ReadFile(mine.get(), head, 2, &got, nullptr));  // still the caller's
     EXPECT_EQ(std::string(head, 2), "PK");
-    CloseHandle(mine);
+    mine.reset();
     EXPECT_TRUE(DeleteFileA(path.c_str()));
 }
 
@@ -119,9 +120,9 @@ TEST(ArchiveReader, OpenFailures) {
     EXPECT_TRUE(test::WriteWholeFile(junk, test::TextData(100, 3)));
     const std::string zip = BuildZip(ThreeEntries());
 
-    HANDLE readEnd = nullptr;
-    HANDLE writeEnd = nullptr;
-    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
+    UniqueHandle readEnd;
+    UniqueHandle writeEnd;
+    ASSERT_TRUE(CreatePipe(readEnd.put(), writeEnd.put(), nullptr, 0));
 
     struct Case {
         const char* name;
@@ -135,7 +136,7 @@ TEST(ArchiveReader, OpenFailures) {
         {"missing file", missing.c_str(), 0, ArchiveByName, ArchiveNoFile},
         {"no name", nullptr, 0, ArchiveByName, ArchiveNoFile},
         {"no central directory", junk.c_str(), 0, ArchiveByName, ArchiveCorrupt},
-        {"pipe handle", readEnd, 0, ArchiveByHandle, ArchiveNotSeekable},
+        {"pipe handle", readEnd.get(), 0, ArchiveByHandle, ArchiveNotSeekable},
         {"location 4", zip.data(), static_cast<uint32_t>(zip.size()), 4, ArchiveBadArgs},
         {"location 0", zip.data(), static_cast<uint32_t>(zip.size()), 0, ArchiveBadArgs},
         {"no memory block", nullptr, 100, ArchiveByMemory, ArchiveBadArgs},
@@ -147,8 +148,8 @@ TEST(ArchiveReader, OpenFailures) {
         EXPECT_EQ(OpenArchive(c.source, c.length, c.location), nullptr) << c.name;
         EXPECT_EQ(LastArchiveResult, c.expected) << c.name;
     }
-    CloseHandle(readEnd);
-    CloseHandle(writeEnd);
+    readEnd.reset();
+    writeEnd.reset();
     EXPECT_TRUE(DeleteFileA(junk.c_str()));  // the failed open closed it again
 }
 

@@ -1,5 +1,6 @@
 // Entry output to a file name, a caller's handle and a memory block piece by
 // piece: data, times, folders below the root, and every result code.
+#include "common/unique_resource.h"
 #include "extract/entry_output.h"
 #include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
@@ -212,29 +213,30 @@ TEST_F(EntryOutput, HandleTargets) {
     OpenedArchive archive{OpenInMemory(zip)};
 
     // A pipe: the data go through, no times, and the handle stays open.
-    HANDLE readEnd = nullptr;
-    HANDLE writeEnd = nullptr;
-    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 1 << 20));
-    EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, writeEnd, 0, ArchiveByHandle), ArchiveOk);
+    UniqueHandle readEnd;
+    UniqueHandle writeEnd;
+    ASSERT_TRUE(CreatePipe(readEnd.put(), writeEnd.put(), nullptr, 1 << 20));
+    EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, writeEnd.get(), 0, ArchiveByHandle), ArchiveOk);
     DWORD written = 0;
-    EXPECT_TRUE(WriteFile(writeEnd, "!", 1, &written, nullptr));
-    CloseHandle(writeEnd);
+    EXPECT_TRUE(WriteFile(writeEnd.get(), "!", 1, &written, nullptr));
+    writeEnd.reset();  // the reader sees the end of the pipe
     std::string piped(data.size() + 10, '\0');
     DWORD got = 0;
     DWORD total = 0;
-    while (ReadFile(readEnd, piped.data() + total, static_cast<DWORD>(piped.size() - total), &got, nullptr) && got) {
+    while (ReadFile(readEnd.get(), piped.data() + total, static_cast<DWORD>(piped.size() - total), &got, nullptr) &&
+           got) {
         total += got;
     }
-    CloseHandle(readEnd);
+    readEnd.reset();
     piped.resize(total);
     EXPECT_EQ(piped, data + "!");
 
     // A handle that cannot be written to.
     const std::string path = folder_ / "readonly-handle.txt";
     EXPECT_TRUE(test::WriteWholeFile(path, "x"));
-    HANDLE reading = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, reading, 0, ArchiveByHandle), ArchiveWriteError);
-    CloseHandle(reading);
+    const UniqueFile reading(
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_EQ(UnzipArchiveItem(archive.handle, 0, reading.get(), 0, ArchiveByHandle), ArchiveWriteError);
 }
 
 TEST_F(EntryOutput, Refusals) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/unique_resource.h"
+
 namespace setup::test {
 
 namespace {
@@ -10,8 +12,8 @@ void ListInto(const std::string& root, const std::string& relative, std::set<std
               bool recurse = true) {
     WIN32_FIND_DATAA data;
     const std::string pattern = root + (relative.empty() ? "" : "\\" + relative) + "\\*";
-    HANDLE find = FindFirstFileA(pattern.c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return;
+    const UniqueFindHandle find(FindFirstFileA(pattern.c_str(), &data));
+    if (!find) return;
     do {
         const std::string name = data.cFileName;
         if (name == "." || name == "..") continue;
@@ -22,8 +24,7 @@ void ListInto(const std::string& root, const std::string& relative, std::set<std
         } else {
             found.insert(child);
         }
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
+    } while (FindNextFileA(find.get(), &data));
 }
 }  // namespace
 

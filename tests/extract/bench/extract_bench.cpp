@@ -6,6 +6,7 @@
 // Usage: extract_bench [rounds]   (scripts/bench-extract.sh runs it)
 #include "extract/extraction_driver.h"
 #include "tests/extract/test_archives.h"
+#include "tests/support/scratch_folder.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -20,6 +21,7 @@
 
 namespace {
 
+using setup::test::DeleteTree;
 using setup::test::NoiseData;
 using setup::test::TextData;
 
@@ -82,26 +84,6 @@ void WriteArchive(const std::string& path, const std::vector<PlannedEntry>& plan
         zipCloseFileInZip(writer);
     }
     zipClose(writer, nullptr);
-}
-
-void DeleteTree(const std::string& path) {
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = data.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string child = path + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                DeleteTree(child);
-            } else {
-                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(child.c_str());
-            }
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(path.c_str());
 }
 
 double Seconds() {
