@@ -10,7 +10,7 @@ root_dir=$(cd "$(dirname "$0")/.." && pwd)
 "$root_dir/scripts/install-deps.sh"
 "$root_dir/scripts/build.sh" win64
 
-export WINEPREFIX=${WINEPREFIX:-$root_dir/build/wineprefix}
+. "$root_dir/scripts/lib-wine.sh"
 if [ -z "${DISPLAY:-}" ]; then
     start_private_display
     cleanup() {

@@ -7,7 +7,7 @@ root_dir=$(cd "$(dirname "$0")/.." && pwd)
 . "$root_dir/scripts/lib-display.sh"
 "$root_dir/scripts/build.sh" win64
 
-export WINEPREFIX=${WINEPREFIX:-$root_dir/build/wineprefix}
+. "$root_dir/scripts/lib-wine.sh"
 "$root_dir/scripts/wine-prefix.sh" ensure
 screen_width=1280
 screen_height=1024
