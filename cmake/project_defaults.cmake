@@ -17,10 +17,7 @@ set(SETUP_COMMON_DEFINITIONS
 
 # Only Windows' own DLLs may be imported: libgcc, libstdc++ and winpthread go in statically.
 # The linker drops the sections nothing refers to (see SETUP_SECTION_OPTIONS).
-# MinSizeRel is the shipped build (scripts/build.sh): its programs carry no
-# symbol table.
-set(SETUP_STATIC_LINK_OPTIONS -static -static-libgcc -static-libstdc++
-    -Wl,--gc-sections $<$<CONFIG:MinSizeRel>:-s>)
+set(SETUP_STATIC_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
 
 function(setup_target_defaults target)
     target_compile_options(${target} PRIVATE ${SETUP_COMMON_OPTIONS})

@@ -99,8 +99,12 @@ TEST(InstallerExecutable, ShippedBuildIsA32BitGuiProgramWithoutSymbolTable) {
     const IMAGE_OPTIONAL_HEADER32& optional = headers.OptionalHeader;
     ASSERT_EQ(optional.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
     EXPECT_EQ(optional.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
-    EXPECT_EQ(file.PointerToSymbolTable, 0u);
+    // Stripped: no symbols, and the header says so. (PointerToSymbolTable may
+    // still lead to the string table that holds the section names longer than
+    // eight characters, such as .eh_frame.)
     EXPECT_EQ(file.NumberOfSymbols, 0u);
+    EXPECT_TRUE(file.Characteristics & IMAGE_FILE_LOCAL_SYMS_STRIPPED);
+    EXPECT_TRUE(file.Characteristics & IMAGE_FILE_DEBUG_STRIPPED);
 }
 
 }  // namespace
