@@ -75,7 +75,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxContent& content)
     measures.title = MeasureText(font, content_.title, kMaxTextWidth);
     measures.picture = PictureSize(content_.picture);
     measures.text = MeasureText(font, content_.text, kMaxTextWidth);
-    for (const std::wstring& caption : content_.captions) {
+    for (const WideText& caption : content_.captions) {
         measures.buttonWidths.push_back(
             std::max<int>(kMinButtonWidth, MeasureText(font, caption, kMaxTextWidth).cx + kButtonTextPadding));
     }
@@ -289,11 +289,8 @@ void MessageBoxWindow::PaintButton(const DRAWITEMSTRUCT& item) {
     Gdiplus::Pen border(focused ? kButtonFocusBorderColour : kButtonBorderColour, focused ? 2.0f : 1.0f);
     graphics.DrawRectangle(&border, place.left, place.top, width - 1, height - 1);
 
-    const int length = ::GetWindowTextLengthW(item.hwndItem);
-    std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(::GetWindowTextW(item.hwndItem, caption.data(), length + 1)));
-    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), caption, ToRectF(place), kMessageTextColour,
-              TextPlacement::Centred);
+    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), WideWindowText(item.hwndItem), ToRectF(place),
+              kMessageTextColour, TextPlacement::Centred);
 }
 
 LRESULT MessageBoxWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
