@@ -1,11 +1,18 @@
 #include "kit/page_skin.h"
 
+#include "kit/window_shape.h"
+
 namespace setup::kit {
 namespace {
 
 constexpr char kSkinProperty[] = "SetupKitPageSkin";
-// Beneath the skin's rounded corners and shadow.
+// A page without a skin image.
 const Gdiplus::Color kPageColour(255, 255, 255, 255);
+// Beneath the pixels of the card's edge that are only partly opaque: the
+// colour of the shadow that the shape leaves out, so the edge darkens a
+// little as it did over the shadow, instead of showing a light fringe on a
+// dark desktop.
+const Gdiplus::Color kBeneathCardEdge(255, 0, 0, 0);
 
 }  // namespace
 
@@ -16,11 +23,21 @@ PageSkin::PageSkin(HWND page, const Gdiplus::Bitmap* background) : page_(page) {
     const int height = client.bottom > 0 ? client.bottom : 1;
     rendered_ = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
     Gdiplus::Graphics graphics(rendered_.get());
-    graphics.Clear(kPageColour);
-    if (background) {
-        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-        graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(background), Gdiplus::Rect(0, 0, width, height));
+    if (!background) {
+        graphics.Clear(kPageColour);
+        SetWindowShape(page, UniqueGdiObject());
+    } else {
+        Gdiplus::Bitmap stretched(width, height, PixelFormat32bppPARGB);
+        {
+            Gdiplus::Graphics stretching(&stretched);
+            stretching.Clear(Gdiplus::Color(0, 0, 0, 0));
+            stretching.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+            stretching.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+            stretching.DrawImage(const_cast<Gdiplus::Bitmap*>(background), Gdiplus::Rect(0, 0, width, height));
+        }
+        graphics.Clear(kBeneathCardEdge);
+        graphics.DrawImage(&stretched, 0, 0, width, height);
+        SetWindowShape(page, RegionOfOpaquePixels(stretched));
     }
     ::SetPropA(page, kSkinProperty, this);
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Draws each of the five pages as the program shows them under wine, on a
-# private Xvfb screen, and saves them as docs/pages/<page>.png.
+# private Xvfb screen whose black root window stands for a dark desktop, and
+# saves them as docs/pages/<page>.png. Around each page's card the picture
+# shows that desktop.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)

@@ -67,6 +67,8 @@ private:
     const MessageBoxContent& content_;
     UniqueGdiObject font_;
     UniqueGdiObject bandBrush_;
+    UniqueGdiObject frameBrush_;
+    UniqueGdiObject shape_;  // the window's rounded shape, in client coordinates, for its frame
     MessageBoxLayout layout_;
     HWND tickBox_ = nullptr;
     HWND focus_ = nullptr;  // the child that gets the focus whenever the box is activated

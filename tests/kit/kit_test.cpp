@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,44 @@ TEST_F(KitTest, TheSkinsCloseButtonClosesThePageAtOnce) {
     ClickAt(CentreOf(closeButton));
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(page); }, 5000));
     EXPECT_EQ(runtime::FindPageWindow(kPage), nullptr);
+}
+
+// Around the skin's rounded card the page shows what lies beneath it, not a
+// fill colour: its corners and the place of the image's soft shadow.
+TEST_F(KitTest, AroundTheSkinsCardThePageShowsTheDesktopBeneath) {
+    struct Probe {
+        const char* name;
+        int x, y;  // in the page, 636 x 387
+        bool desktop;
+    };
+    const Probe probes[] = {
+        {"top-left corner", 1, 1, true},
+        {"top-right corner", 634, 1, true},
+        {"bottom-left corner", 1, 385, true},
+        {"bottom-right corner", 634, 385, true},
+        {"under the card's bottom edge", 318, 384, true},
+        {"on the card", 40, 150, false},
+    };
+    HWND page = runtime::FindPageWindow(kPage);
+    RECT place{};
+    ::GetWindowRect(page, &place);
+    std::vector<COLORREF> shown;
+    for (const Probe& probe : probes) shown.push_back(ScreenPixel(place.left + probe.x, place.top + probe.y));
+    ::ShowWindow(page, SW_HIDE);
+    PumpMessages(300);
+    for (std::size_t i = 0; i < std::size(probes); ++i) {
+        const Probe& probe = probes[i];
+        SCOPED_TRACE(probe.name);
+        const COLORREF beneath = ScreenPixel(place.left + probe.x, place.top + probe.y);
+        if (probe.desktop) {
+            EXPECT_EQ(shown[i], beneath);
+        } else {
+            EXPECT_NE(shown[i], beneath);
+            // The red skin's card.
+            EXPECT_GT(GetRValue(shown[i]), 150);
+            EXPECT_LT(GetGValue(shown[i]), 110);
+        }
+    }
 }
 
 }  // namespace

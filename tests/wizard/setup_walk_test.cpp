@@ -84,8 +84,29 @@ std::uint32_t WhichPage(HWND window) {
     return best;
 }
 
+// The system's double-click time, for the life of the owner; 0 leaves it.
+class DoubleClickTime {
+public:
+    explicit DoubleClickTime(UINT milliseconds) : saved_(::GetDoubleClickTime()), changed_(milliseconds != 0) {
+        if (changed_) ::SetDoubleClickTime(milliseconds);
+    }
+    ~DoubleClickTime() {
+        if (changed_) ::SetDoubleClickTime(saved_);
+    }
+    DoubleClickTime(const DoubleClickTime&) = delete;
+    DoubleClickTime& operator=(const DoubleClickTime&) = delete;
+
+private:
+    UINT saved_;
+    bool changed_;
+};
+
 class SetupWalk : public ::testing::Test {
 protected:
+    SetupWalk() = default;
+    // Starts the installer under this double-click time, which it reads at its start.
+    explicit SetupWalk(UINT doubleClickMs) : doubleClickTime_(doubleClickMs) {}
+
     void SetUp() override {
         ASSERT_TRUE(setup_.started());
         ASSERT_TRUE(WaitForPage(pages::WelcomePage, 20000)) << ShownChildren();
@@ -140,10 +161,27 @@ protected:
         return shown;
     }
 
-    void Click(std::uint32_t page, std::uint32_t control) {
+    // The centre of a control of the page shown, on the screen.
+    POINT ControlCentre(std::uint32_t page, std::uint32_t control) {
         for (const runtime::ControlDescription& c : Description(page).controls) {
-            if (c.number == control) ClickAt(ClientToScreenPoint(PageWindow(), c.left + c.width / 2, c.top + c.height / 2));
+            if (c.number == control) return ClientToScreenPoint(PageWindow(), c.left + c.width / 2, c.top + c.height / 2);
         }
+        throw std::runtime_error("no such control");
+    }
+
+    void Click(std::uint32_t page, std::uint32_t control) { ClickAt(ControlCentre(page, control)); }
+
+    // A double click on `control` of `page` whose second click comes once
+    // the page shown has changed (when `changesPage`), as a person's second
+    // click lands on the page that the first one brought up. False when it
+    // was no double click.
+    bool DoubleClick(std::uint32_t page, std::uint32_t control, bool changesPage) {
+        const HWND before = PageWindow();
+        const POINT at = ControlCentre(page, control);
+        return ClickTwiceQuickly(at, at, [&] {
+            const HWND now = PageWindow();
+            return !changesPage || (now && now != before);
+        });
     }
 
     // Clicks an exit button and answers the question: a caption, or Esc.
@@ -175,7 +213,16 @@ protected:
         return window && WhichPage(window) == page;
     }
 
+    DoubleClickTime doubleClickTime_{0};
     ChildProcess setup_{std::string("\"") + SETUP_EXE_PATH + "\""};
+};
+
+// Double clicks given well inside the double-click time, however long a
+// page change takes on a busy machine.
+class SetupDoubleClicks : public SetupWalk {
+protected:
+    SetupDoubleClicks() : SetupWalk(kDoubleClickMs) {}
+    static constexpr UINT kDoubleClickMs = 1500;
 };
 
 TEST_F(SetupWalk, ToTheProgressPageAndBackThenOutThroughTheExitQuestion) {
@@ -232,6 +279,67 @@ TEST_F(SetupWalk, ExitFromTheFolderPageEndsWithZero) {
     Click(pages::LicencePage, pages::licence::NextButton);
     ASSERT_TRUE(WaitForPage(pages::FolderPage));
     ASSERT_TRUE(AnswerExit(pages::FolderPage, pages::folder::CancelButton, "确定"));
+    ASSERT_TRUE(setup_.WaitForExit(10000));
+    EXPECT_EQ(setup_.exitCode(), 0);
+}
+
+// A double click whose first click changes the page: its second click lands
+// on the page just shown, on whatever control lies there, and must not act.
+// The steps run one after another, each from the page the last one left.
+TEST_F(SetupDoubleClicks, TheSecondClickDoesNotActOnThePageTheFirstBroughtUp) {
+    struct Step {
+        const char* name;
+        std::uint32_t page;
+        std::uint32_t button;
+        std::uint32_t landsOn;
+    };
+    const Step steps[] = {
+        // It lies over the folder page's Next.
+        {"licence Next", pages::LicencePage, pages::licence::NextButton, pages::FolderPage},
+        // It lies over the progress page's Install: no install into a folder
+        // the user never confirmed (the next step finds Back still working).
+        {"folder Next", pages::FolderPage, pages::folder::NextButton, pages::ProgressPage},
+        // Over the folder page's Back.
+        {"progress Back", pages::ProgressPage, pages::progress::BackButton, pages::FolderPage},
+        // Over the licence page's Back.
+        {"folder Back", pages::FolderPage, pages::folder::BackButton, pages::LicencePage},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAndAccept());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(WaitForPage(step.page));
+        ASSERT_TRUE(DoubleClick(step.page, step.button, true)) << "no double click";
+        ASSERT_TRUE(WaitForPage(step.landsOn));
+        ASSERT_TRUE(StaysOn(step.landsOn));
+    }
+    ASSERT_TRUE(AnswerExit(pages::LicencePage, pages::licence::CancelButton, "确定"));
+    ASSERT_TRUE(setup_.WaitForExit(10000));
+    EXPECT_EQ(setup_.exitCode(), 0);
+}
+
+// What is no such double click acts as before: a quick click elsewhere on the
+// page just shown, and a double click that stays on its page (the accept box
+// takes both clicks).
+TEST_F(SetupDoubleClicks, OtherQuickClicksStillAct) {
+    Click(pages::WelcomePage, pages::welcome::StartButton);
+    ASSERT_TRUE(WaitForPage(pages::LicencePage));
+    ASSERT_TRUE(DoubleClick(pages::LicencePage, pages::licence::AcceptBox, false));
+    Click(pages::LicencePage, pages::licence::NextButton);
+    EXPECT_TRUE(StaysOn(pages::LicencePage)) << "the accept box did not take both clicks";
+
+    Click(pages::LicencePage, pages::licence::AcceptBox);
+    PumpMessages(300);
+    const HWND licence = PageWindow();
+    ASSERT_TRUE(ClickTwiceQuickly(ControlCentre(pages::LicencePage, pages::licence::NextButton),
+                                  ControlCentre(pages::LicencePage, pages::licence::CancelButton), [&] {
+                                      const HWND now = PageWindow();
+                                      return now && now != licence;
+                                  }));
+    // The folder page's Cancel lies where the licence page's does.
+    const HWND box = WaitForTopLevelWindow(setup_.id(), "退出", 5000);
+    ASSERT_NE(box, nullptr) << "the quick click on the folder page's Cancel did not act";
+    PumpMessages(300);
+    ClickAt(CentreOf(FindChild(box, "Button", "确定")));
     ASSERT_TRUE(setup_.WaitForExit(10000));
     EXPECT_EQ(setup_.exitCode(), 0);
 }
