@@ -309,10 +309,14 @@ TEST_F(InstallRun, ABrokenArchiveEndsInTheFailureDisplay) {
         ASSERT_TRUE(w.WalkToProgressPage(folder.c_str())) << w.ShownChildren();
         const DWORD clicked = ::GetTickCount();
         w.Click(pages::ProgressPage, progress::InstallButton);
-        ASSERT_TRUE(WaitUntil([&] { return IsShown(w.ControlWindow(pages::ProgressPage, progress::SupportBadge)); },
-                              kRunTimeoutMs));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return IsShown(w.ControlWindow(pages::ProgressPage, progress::SupportBadge)) &&
+                       IsShown(w.ControlWindow(pages::ProgressPage, progress::SupportLabel));
+            },
+            kRunTimeoutMs))
+            << "no badge and label";
         EXPECT_GE(::GetTickCount() - clicked, kPauseMs) << "failed before the pause";
-        EXPECT_TRUE(IsShown(w.ControlWindow(pages::ProgressPage, progress::SupportLabel)));
 
         EXPECT_TRUE(FileExists(folder + "\\lanyou.zip"));
         EXPECT_TRUE(FileExists(folder + "\\lanyou.exe")) << "the entry ahead of the failure is missing";
