@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -205,6 +206,8 @@ TEST_F(InstallRun, InstallsTheApplicationThenInstallsItAgainIntoAChineseFolder) 
         ASSERT_TRUE(w.WaitForPage(pages::FinishPage, kRunTimeoutMs)) << w.ShownChildren();
         const DWORD finished = ::GetTickCount() - clicked;
         const StatusLineStory story = ReadStory(statusLine.Stop(), finished);
+        std::printf("install run: %lu ms from the Install click to FinishPage, the %lu ms pause included\n",
+                    static_cast<unsigned long>(finished), static_cast<unsigned long>(kPauseMs));
 
         // The pause shows one text for 5 s, during which no entry's path
         // appears; one run only, so one pause. While the run serves no
