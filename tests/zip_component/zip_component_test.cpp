@@ -238,21 +238,23 @@ TEST_F(HostedZipComponent, OnceThePageIsGoneNoEventIsRaisedNorDoesAFalseReplySto
     }
 }
 
+// A row of the argument tables: the two texts UnzipToFolder gets.
+struct ArgumentsCase {
+    const char* name;
+    const char* archive;
+    const char* target;
+};
+
 TEST_F(HostedZipComponent, NullArgumentsAnswerMinusOneWithNoEventAndKeepTheLastPath) {
     const std::string archive = Archive(SixFiles());
-    struct Case {
-        const char* name;
-        const char* archive;
-        const char* target;
-    };
-    const Case cases[] = {
+    const ArgumentsCase cases[] = {
         {"no archive", nullptr, target_.c_str()},
         {"no target", archive.c_str(), nullptr},
         {"neither", nullptr, nullptr},
     };
     const std::string earlier = folder_ / "earlier";
     ASSERT_EQ(Unzip(archive, earlier), 1);
-    for (const Case& c : cases) {
+    for (const ArgumentsCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Unzip(c.archive, c.target), -1);
         EXPECT_TRUE(Events().empty());
@@ -263,16 +265,11 @@ TEST_F(HostedZipComponent, NullArgumentsAnswerMinusOneWithNoEventAndKeepTheLastP
 
 TEST_F(HostedZipComponent, EmptyArgumentsAnswerMinusOneAfterOneClosingEventThatEmptiesTheLastPath) {
     const std::string archive = Archive(SixFiles());
-    struct Case {
-        const char* name;
-        const char* archive;
-        const char* target;
-    };
-    const Case cases[] = {
+    const ArgumentsCase cases[] = {
         {"empty archive path", "", target_.c_str()},
         {"empty target", archive.c_str(), ""},
     };
-    for (const Case& c : cases) {
+    for (const ArgumentsCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Unzip(archive, folder_ / "earlier"), 1);
         ASSERT_FALSE(LastPath().empty());
