@@ -5,12 +5,23 @@
 #   build/win64  x86_64, the same program plus the tests run under wine64
 #                (Release, symbols kept)
 # Usage: scripts/build.sh [win32|win64]...   (default: both)
+#
+# SETUP_PAYLOAD=/path/app.zip embeds that ZIP file as the application in both
+# setup.exe instead of the stand-in archive the build makes; unset or empty
+# goes back to the stand-in. A change re-embeds and relinks, nothing more.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(win32 win64)
 jobs=$(nproc 2>/dev/null || echo 2)
+
+payload=${SETUP_PAYLOAD:-}
+if [ -n "$payload" ]; then
+    payload=$(realpath -m -- "$payload")
+    [ -f "$payload" ] || { echo "build: SETUP_PAYLOAD names no file: $payload" >&2; exit 2; }
+    [ -s "$payload" ] || { echo "build: SETUP_PAYLOAD names an empty file: $payload" >&2; exit 2; }
+fi
 
 for target in "${targets[@]}"; do
     case "$target" in
@@ -20,10 +31,12 @@ for target in "${targets[@]}"; do
     esac
     dir="$root_dir/build/$target"
     # Configured every time (it takes a second), so a build folder made by an
-    # older version of this script takes up the current settings.
+    # older version of this script takes up the current settings; a payload
+    # that did not change re-embeds nothing.
     cmake -S "$root_dir" -B "$dir" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/$toolchain" \
         -DCMAKE_BUILD_TYPE=$build_type \
-        -DSETUP_BUILD_TESTS=$tests >/dev/null
+        -DSETUP_BUILD_TESTS=$tests \
+        -DSETUP_PAYLOAD="$payload" >/dev/null
     cmake --build "$dir" -j "$jobs"
 done

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds both targets and runs every test under wine64
 # on a private Xvfb display. Extra arguments go to ctest (e.g. -R extract).
+# SETUP_PAYLOAD=/path/app.zip builds setup.exe around that archive (see
+# build.sh); the tests that check the INI values expect the stand-in's layout.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace setup::test {
 
 // The centre of a window's rectangle, in screen coordinates.
@@ -19,5 +21,10 @@ bool FindNonClientPoint(HWND window, LRESULT hitTestCode, POINT* point);
 
 // The colour of one pixel as the screen shows it now.
 COLORREF ScreenPixel(int x, int y);
+
+// A fingerprint of what the screen shows now inside `area` (screen
+// coordinates): equal pictures give equal numbers, and a change of any pixel
+// gives, all but certainly, another. 0 when the screen cannot be read.
+std::uint64_t ScreenAreaFingerprint(const RECT& area);
 
 }  // namespace setup::test

@@ -159,6 +159,12 @@ TEST(WizardPages, ExactlyTheSixteenBindings) {
     };
     EXPECT_EQ(count, 16u);
     EXPECT_EQ(found, expected);
+
+    // Each bound name has its routine in the wizard's handler table.
+    std::set<std::string> handlers;
+    for (const runtime::HandlerEntry& entry : wizard::WizardProgram().handlers)
+        if (entry.routine) handlers.insert(entry.name);
+    for (const Binding& binding : expected) EXPECT_EQ(handlers.count(std::get<3>(binding)), 1u) << std::get<3>(binding);
 }
 
 }  // namespace
