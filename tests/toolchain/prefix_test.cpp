@@ -56,11 +56,13 @@ TEST(TestPrefix, ReadOnlyFileCannotBeReplaced) {
     ASSERT_TRUE(WriteWholeFile(path, "old"));
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
 
-    const setup::UniqueFile replaced(
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    const DWORD error = GetLastError();
-    EXPECT_FALSE(replaced) << "the tests run with rights no Windows user has (as root?)";
-    EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    {
+        const setup::UniqueFile replaced(
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const DWORD error = GetLastError();
+        EXPECT_FALSE(replaced) << "the tests run with rights no Windows user has (as root?)";
+        EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    }
     EXPECT_EQ(ReadWholeFile(path), "old");
 
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
