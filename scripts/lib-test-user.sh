@@ -19,7 +19,7 @@ prepare_test_user() {
     # Another run may make the user at the same moment; either one's will do.
     if ! id -u "$TEST_USER" >/dev/null 2>&1; then
         useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-            "$TEST_USER" 2>/dev/null || id -u "$TEST_USER" >/dev/null 2>&1 \
+            "$TEST_USER" || id -u "$TEST_USER" >/dev/null 2>&1 \
             || { echo "test: cannot make the user $TEST_USER" >&2; return 1; }
     fi
     TEST_STATE_DIR=$root_dir/build/test-user
