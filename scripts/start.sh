@@ -6,7 +6,7 @@
 # machine's wine runs 64-bit programs only). SETUP_PAYLOAD=/path/app.zip
 # embeds that archive as the application (see build.sh). The installer
 # installs for real into the prefix: D:\Program Files\draw is
-# build/wine-drives/d/Program Files/draw.
+# build/wineprefix/drives/d/Program Files/draw.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
