@@ -33,6 +33,24 @@ const PageDescription* FindPage(const PageDescriptions& pages, std::uint32_t num
     return nullptr;
 }
 
+// The names bound in `pages` that no routine of `handlers` answers, as the run
+// time matches them at start-up; such a binding would stay silently unbound.
+std::set<std::string> UnresolvedNames(const PageDescriptions& pages, const std::vector<runtime::HandlerEntry>& handlers) {
+    std::set<std::string> answered;
+    for (const runtime::HandlerEntry& entry : handlers)
+        if (entry.routine) answered.insert(entry.name);
+    std::set<std::string> unresolved;
+    const auto check = [&](const std::vector<runtime::EventBinding>& bindings) {
+        for (const runtime::EventBinding& binding : bindings)
+            if (answered.count(binding.handlerName) == 0) unresolved.insert(binding.handlerName);
+    };
+    for (const PageDescription& page : pages.pages) {
+        check(page.pageBindings);
+        for (const runtime::ControlDescription& control : page.controls) check(control.bindings);
+    }
+    return unresolved;
+}
+
 const runtime::ControlDescription* FindControl(const PageDescription& page, std::uint32_t number) {
     for (const runtime::ControlDescription& control : page.controls)
         if (control.number == number) return &control;
@@ -159,12 +177,36 @@ TEST(WizardPages, ExactlyTheSixteenBindings) {
     };
     EXPECT_EQ(count, 16u);
     EXPECT_EQ(found, expected);
+    // That each of them has a routine: EveryBoundHandlerNameHasARoutineInTheHandlerTable.
+}
 
-    // Each bound name has its routine in the wizard's handler table.
-    std::set<std::string> handlers;
-    for (const runtime::HandlerEntry& entry : wizard::WizardProgram().handlers)
-        if (entry.routine) handlers.insert(entry.name);
-    for (const Binding& binding : expected) EXPECT_EQ(handlers.count(std::get<3>(binding)), 1u) << std::get<3>(binding);
+TEST(WizardPages, EveryBoundHandlerNameHasARoutineInTheHandlerTable) {
+    // Beside the wizard's own pages, a page with names nobody answers, on the
+    // page's own unit and on a control, shows that the check finds them.
+    const std::string planted = std::string("page Planted 0x06020001 636x387 frame=none\n"
+                                            "on 0 OnWelcomeNext\n"
+                                            "on 1 OnNoSuchRoutine\n"
+                                            "control ") +
+                                kit::kButtonExKind +
+                                " \"按钮EX1\" 0x06020002 0,0 88x32\n"
+                                "on 0 OnFolderNaxt\n"
+                                "end\n";
+    struct Case {
+        const char* name;
+        runtime::PageSource source;
+        std::set<std::string> unresolved;
+    };
+    const Case cases[] = {
+        {"the wizard's pages", wizard::WizardProgram().pages, {}},
+        {"a planted page", runtime::PageSource{planted.c_str(), {}}, {"OnNoSuchRoutine", "OnFolderNaxt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageDescriptions pages;
+        std::string error;
+        ASSERT_TRUE(runtime::ReadPageDescriptions(c.source, WizardKinds(), pages, error)) << error;
+        EXPECT_EQ(UnresolvedNames(pages, wizard::WizardProgram().handlers), c.unresolved);
+    }
 }
 
 }  // namespace
