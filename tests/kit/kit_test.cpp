@@ -267,16 +267,9 @@ TEST_F(KitTest, APressOnThePictureRaisesEventThreeWithThePoint) {
     EXPECT_NEAR(Log().pictureArgs[1], 8, 1);
 }
 
-// The close button sits in the skin's top-right corner.
-HWND CloseButtonOf(HWND page) {
-    RECT client{};
-    ::GetClientRect(page, &client);
-    return ::ChildWindowFromPointEx(page, POINT{client.right - 29, 25}, CWP_SKIPINVISIBLE);
-}
-
 TEST_F(KitTest, TheCloseButtonShowsTheKitsOwnImageWhenThePageWritesNone) {
     HWND page = runtime::FindPageWindow(kPage);
-    HWND closeButton = CloseButtonOf(page);
+    HWND closeButton = PageCloseButton(page);
     ASSERT_NE(closeButton, nullptr);
     ASSERT_NE(closeButton, page);
     RECT place{};
@@ -298,7 +291,7 @@ TEST_F(KitTest, TheCloseButtonShowsTheKitsOwnImageWhenThePageWritesNone) {
 
 TEST_F(KitTest, TheSkinsCloseButtonClosesThePageAtOnce) {
     HWND page = runtime::FindPageWindow(kPage);
-    HWND closeButton = CloseButtonOf(page);
+    HWND closeButton = PageCloseButton(page);
     ASSERT_NE(closeButton, nullptr);
     ASSERT_NE(closeButton, page);
     ClickAt(CentreOf(closeButton));

@@ -21,9 +21,8 @@ TEST(SetupExe, ShowsTheWelcomePageAndItsCloseButtonEndsTheProcessWithZero) {
     EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 387) / 2);
     EXPECT_EQ(::GetWindowLongPtrA(page, GWL_STYLE) & WS_CAPTION, 0);
 
-    // The close button sits in the skin's top-right corner.
     PumpMessages(500);
-    ClickAt(POINT{rect.right - 29, rect.top + 25});
+    ClickAt(PageCloseButtonCentre(page));
     ASSERT_TRUE(setup.WaitForExit(20000));
     EXPECT_EQ(setup.exitCode(), 0);
 }

@@ -75,9 +75,7 @@ SetupWalker::~SetupWalker() {
     if (!process_.started() || process_.WaitForExit(0)) return;
     // A failed walk leaves the installer open: end it as a user would.
     if (HWND page = PageWindow()) {
-        RECT rect{};
-        ::GetWindowRect(page, &rect);
-        ClickAt(POINT{rect.right - 29, rect.top + 25});
+        ClickAt(PageCloseButtonCentre(page));
     }
     process_.WaitForExit(10000);
 }
@@ -193,9 +191,7 @@ bool SetupWalker::DoubleClick(std::uint32_t page, std::uint32_t control, bool ch
 }
 
 void SetupWalker::ClickCloseButton() {
-    RECT rect{};
-    ::GetWindowRect(PageWindow(), &rect);
-    ClickAt(POINT{rect.right - 29, rect.top + 25});
+    ClickAt(PageCloseButtonCentre(PageWindow()));
 }
 
 bool SetupWalker::AnswerExit(std::uint32_t page, std::uint32_t exitButton, const char* caption) {
