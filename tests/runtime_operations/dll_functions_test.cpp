@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/runtime_operations/stand_in_process.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
@@ -104,22 +103,16 @@ TEST(DllFunctionTable, MissingFunctionStopsTheProgramWithABoxNamingLibraryAndFun
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ::SetEnvironmentVariableA(kChildImportVariable, c.import);
-        std::string commandLine = std::string("\"") + ownPath + "\" --gtest_filter=DllFunctionTableChild.*";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;  // the child's report would only clutter ours
-        PROCESS_INFORMATION child{};
-        const BOOL started = ::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                              nullptr, &startup, &child);
+        const std::string commandLine = std::string("\"") + ownPath + "\" --gtest_filter=DllFunctionTableChild.*";
+        // The child's report would only clutter ours.
+        const test::ChildProcess child(commandLine, test::ChildOutput::Discarded);
         ::SetEnvironmentVariableA(kChildImportVariable, nullptr);
-        ASSERT_TRUE(started);
-        const UniqueHandle process(child.hProcess);
-        const UniqueHandle thread(child.hThread);
+        ASSERT_TRUE(child.started());
 
         HWND box = nullptr;
         test::PollUntil(
             [&] {
-                box = test::FindTopLevelWindowOfClass(child.dwProcessId, L"#32770");
+                box = test::FindTopLevelWindowOfClass(child.id(), L"#32770");
                 return box != nullptr;
             },
             20000);
@@ -133,10 +126,8 @@ TEST(DllFunctionTable, MissingFunctionStopsTheProgramWithABoxNamingLibraryAndFun
         const HWND ok = test::FindChild(box, "Button");
         ASSERT_NE(ok, nullptr);
         test::ClickAt(test::CentreOf(ok));
-        ASSERT_EQ(::WaitForSingleObject(process.get(), 20000), WAIT_OBJECT_0) << "the box did not close on OK";
-        DWORD exitCode = 0;
-        ::GetExitCodeProcess(process.get(), &exitCode);
-        EXPECT_EQ(exitCode, static_cast<DWORD>(-1));
+        ASSERT_TRUE(child.WaitForExit(20000)) << "the box did not close on OK";
+        EXPECT_EQ(child.exitCode(), -1);
     }
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime_operations/wine_host.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/wine_host.h"
 
 namespace setup::runtime {
 namespace {

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <string>
 
-#include "tests/runtime_operations/stand_in_process.h"
+#include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
@@ -17,7 +17,7 @@ namespace {
 
 using test::EndProcessesNamed;
 using test::StandInAppPath;
-using test::StandInProcess;
+using test::StartStandIn;
 using test::ScratchFolder;
 using test::WaitForStandInRecord;
 
@@ -70,13 +70,13 @@ TEST_F(RunProgramTest, FailsForAProgramThatCannotBeStarted) {
 TEST(TerminateProcessByName, EndsTheProcessOfTheWindowWithThatTitle) {
     const ScratchFolder folder{"rtops_title"};
     const std::string title = "岚柚抽奖 " + std::to_string(::GetTickCount64());
-    const StandInProcess app(StandInAppPath(), "\"--title=" + title + "\"", folder / "record.txt");
+    const test::ChildProcess app = StartStandIn(StandInAppPath(), "\"--title=" + title + "\"", folder / "record.txt");
     ASSERT_TRUE(app.started());
     ASSERT_TRUE(WaitForStandInRecord(folder / "record.txt"));
 
     EXPECT_TRUE(TerminateProcessByName(title.c_str()));
-    ASSERT_TRUE(app.EndsWithin(5000));
-    EXPECT_EQ(app.ExitCode(), 0u);
+    ASSERT_TRUE(app.WaitForExit(5000));
+    EXPECT_EQ(app.exitCode(), 0);
 }
 
 TEST(TerminateProcessByName, EndsOneProcessOfThatExecutableNameIgnoringCase) {
@@ -84,23 +84,23 @@ TEST(TerminateProcessByName, EndsOneProcessOfThatExecutableNameIgnoringCase) {
     // A copy under a name of its own, so no other program's process matches.
     const std::string exeName = "StandIn" + std::to_string(::GetTickCount64()) + ".exe";
     ASSERT_TRUE(::CopyFileA(StandInAppPath().c_str(), (folder / exeName).c_str(), FALSE));
-    const StandInProcess first(folder / exeName, "", folder / "first.txt");
-    const StandInProcess second(folder / exeName, "", folder / "second.txt");
+    test::ChildProcess first = StartStandIn(folder / exeName, "", folder / "first.txt");
+    test::ChildProcess second = StartStandIn(folder / exeName, "", folder / "second.txt");
     ASSERT_TRUE(WaitForStandInRecord(folder / "first.txt"));
     ASSERT_TRUE(WaitForStandInRecord(folder / "second.txt"));
 
     std::string upperName = exeName;
     for (char& c : upperName) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
     EXPECT_TRUE(TerminateProcessByName(upperName.c_str()));
-    const HANDLE both[] = {first.process(), second.process()};
+    const HANDLE both[] = {first.handle(), second.handle()};
     ASSERT_NE(::WaitForMultipleObjects(2, both, FALSE, 5000), WAIT_TIMEOUT);
     ::Sleep(500);
-    EXPECT_NE(first.EndsWithin(0), second.EndsWithin(0)) << "exactly one of the two is ended";
+    EXPECT_NE(first.WaitForExit(0), second.WaitForExit(0)) << "exactly one of the two is ended";
 
     EXPECT_TRUE(TerminateProcessByName(upperName.c_str()));
-    EXPECT_TRUE(first.EndsWithin(5000) && second.EndsWithin(5000));
-    EXPECT_EQ(first.ExitCode(), 0u);
-    EXPECT_EQ(second.ExitCode(), 0u);
+    EXPECT_TRUE(first.WaitForExit(5000) && second.WaitForExit(5000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0);
     EXPECT_FALSE(TerminateProcessByName(upperName.c_str())) << "none left";
 }
 

@@ -1,5 +1,5 @@
-// Reading what the stand-in application (stand_in_app.cpp, built as
-// lanyou.exe) recorded about its start. For the tests that start it.
+// Starting the stand-in application (stand_in_app.cpp, built as lanyou.exe)
+// and reading what it recorded about its start. For the tests that start it.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "common/unique_resource.h"
+#include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/waiting.h"
 
@@ -22,6 +24,15 @@ inline std::string StandInAppPath() {
         if (c == '/') c = '\\';
     }
     return path;
+}
+
+// Starts `program` (the stand-in, or a copy of it under another name) with
+// `arguments`, its record going to `recordPath`.
+inline ChildProcess StartStandIn(const std::string& program, const std::string& arguments,
+                                 const std::string& recordPath) {
+    ::SetEnvironmentVariableA(kStandInRecordVariable, recordPath.c_str());
+    const ScopeExit unset([] { ::SetEnvironmentVariableA(kStandInRecordVariable, nullptr); });
+    return ChildProcess("\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments));
 }
 
 struct StandInRecord {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "common/unique_resource.h"
 #include "tests/support/files.h"
 #include "tests/support/waiting.h"
 
@@ -42,8 +43,8 @@ inline bool RunHostProgram(std::string commandLine) {
                           &started)) {
         return false;
     }
-    ::CloseHandle(started.hThread);
-    ::CloseHandle(started.hProcess);
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
     return true;
 }
 

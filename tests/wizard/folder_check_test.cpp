@@ -19,10 +19,10 @@
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
-#include "tests/runtime_operations/wine_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
 #include "tests/support/tree_view.h"
+#include "tests/support/wine_host.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
 
@@ -182,11 +182,8 @@ TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamed
 
     // Each copy keeps its record in the scratch folder, not beside the
     // stand-in in the build, where the tests may not write.
-    ::SetEnvironmentVariableA(kStandInRecordVariable, (scratch_ / "first.txt").c_str());
-    ChildProcess first("\"" + StandInAppPath() + "\"");
-    ::SetEnvironmentVariableA(kStandInRecordVariable, (scratch_ / "second.txt").c_str());
-    ChildProcess second("\"" + StandInAppPath() + "\"");
-    ::SetEnvironmentVariableA(kStandInRecordVariable, nullptr);
+    ChildProcess first = StartStandIn(StandInAppPath(), "", scratch_ / "first.txt");
+    ChildProcess second = StartStandIn(StandInAppPath(), "", scratch_ / "second.txt");
     ASSERT_TRUE(first.started() && second.started());
     ASSERT_NE(WaitForTopLevelWindow(first.id(), nullptr), nullptr);
     ASSERT_NE(WaitForTopLevelWindow(second.id(), nullptr), nullptr);
@@ -210,11 +207,11 @@ TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamed
     }
 
     // One copy ended, with exit code 0; the other runs on.
-    const auto ended = [&](ChildProcess& copy) { return copy.WaitForExit(0); };
+    const auto ended = [&](const ChildProcess& copy) { return copy.WaitForExit(0); };
     ASSERT_TRUE(WaitUntil([&] { return ended(first) || ended(second); }, 5000)) << "no copy was ended";
     PumpMessages(1000);
     EXPECT_NE(ended(first), ended(second)) << "exactly one copy ends";
-    ChildProcess& gone = ended(first) ? first : second;
+    const ChildProcess& gone = ended(first) ? first : second;
     EXPECT_EQ(gone.exitCode(), 0);
     runtime::TerminateProcessByName("lanyou.exe");
     (ended(first) ? second : first).WaitForExit(5000);

@@ -20,7 +20,6 @@
 
 #include "common/unique_resource.h"
 #include "resources/pages/page_numbers.h"
-#include "tests/runtime_operations/stand_in_process.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_link_reader.h"
