@@ -1,18 +1,13 @@
 #include "tests/kit_message_box/message_box_test_support.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "kit/message_box/message_box.h"
 #include "tests/support/desktop.h"
 
 namespace setup::test {
 namespace {
-
-constexpr DWORD kBoxTimeoutMs = 10000;
 
 void PutU16(std::vector<unsigned char>& bytes, std::size_t at, unsigned value) {
     bytes[at] = static_cast<unsigned char>(value);
@@ -27,32 +22,13 @@ void PutU32(std::vector<unsigned char>& bytes, std::size_t at, unsigned value) {
 }  // namespace
 
 BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND box)>& act) {
-    std::atomic<bool> found{false};
-    std::atomic<bool> rescued{false};
-    std::thread helper([&] {
-        HWND box = nullptr;
-        const auto boxShown = [&] {
-            box = FindTopLevelWindowOfClass(::GetCurrentProcessId(), kit::kMessageBoxWindowClass);
-            return box != nullptr;
-        };
-        if (!PollUntil(boxShown, kBoxTimeoutMs)) {
-            return;
-        }
-        found = true;
-        // Real input only reaches the box once it is active and focused; when
-        // it never is, `act` still runs and the test's checks tell.
-        PollUntil([&] { return TakesInput(box); }, kBoxTimeoutMs);
-        act(box);
-        if (!PollUntil([&] { return !::IsWindow(box); }, kBoxTimeoutMs)) {
-            rescued = true;
-            ::PostMessageW(box, WM_CLOSE, 0, 0);
-        }
-    });
+    ModalAnswerer answerer(
+        [] { return FindTopLevelWindowOfClass(::GetCurrentProcessId(), kit::kMessageBoxWindowClass); }, act);
     BoxRun run;
     run.result = show();
-    helper.join();
-    run.boxFound = found;
-    run.rescued = rescued;
+    answerer.Join();
+    run.boxFound = answerer.found();
+    run.rescued = answerer.rescued();
     return run;
 }
 
@@ -84,15 +60,7 @@ std::vector<unsigned char> IconFileBytes(int side) {
     return bytes;
 }
 
-std::vector<HWND> BoxButtons(HWND box) {
-    std::vector<HWND> buttons = ChildrenLeftToRight(box, L"Button");
-    const auto isTickBox = [](HWND button) {
-        const LONG_PTR type = ::GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK;
-        return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
-    };
-    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), isTickBox), buttons.end());
-    return buttons;
-}
+std::vector<HWND> BoxButtons(HWND box) { return PushButtonsLeftToRight(box); }
 
 RECT ClientRectOf(HWND box) {
     RECT client{};

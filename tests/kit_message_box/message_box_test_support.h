@@ -19,9 +19,7 @@ struct BoxRun {
 };
 
 // Runs `show` (which opens a message box and returns its answer) on this
-// thread. A helper thread waits for the box window to show and take input
-// (TakesInput), then runs `act` with it; if the box is still open ten seconds
-// after `act`, it is closed so the test fails instead of hanging.
+// thread while a ModalAnswerer works the box with `act`.
 BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND box)>& act);
 
 // ICO file bytes with one `side` x `side` 32-bit image of one colour.

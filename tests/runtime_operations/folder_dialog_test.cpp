@@ -12,7 +12,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <thread>
 
 #include "common/unique_resource.h"
 #include "tests/support/desktop.h"
@@ -68,25 +67,19 @@ protected:
     // Runs BrowseForFolder on this thread while `answer` works the dialog
     // from a helper thread.
     RtText Browse(DialogSeen& seen, const std::function<void(HWND dialog)>& answer) {
-        std::thread helper([&] {
-            HWND dialog = nullptr;
-            const auto dialogShown = [&] {
-                dialog = test::FindTopLevelWindowOfClass(::GetCurrentProcessId(), L"#32770");
-                return dialog != nullptr;
-            };
-            if (!test::PollUntil(dialogShown, 20000)) return;
-            seen.found = true;
-            seen.owner = ::GetWindow(dialog, GW_OWNER);
-            seen.ownerEnabled = ::IsWindowEnabled(owner.get()) != FALSE;
-            seen.otherEnabled = ::IsWindowEnabled(other.get()) != FALSE;
-            seen.texts = test::ChildTexts(dialog, "Static");
-            answer(dialog);
-            // Whatever happened, never leave the dialog open.
-            test::PollUntil([&] { return !::IsWindow(dialog); }, 5000);
-            if (::IsWindow(dialog)) ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-        });
+        test::ModalAnswerer answerer(
+            [] { return test::FindTopLevelWindowOfClass(::GetCurrentProcessId(), L"#32770"); },
+            [&](HWND dialog) {
+                seen.found = true;
+                seen.owner = ::GetWindow(dialog, GW_OWNER);
+                seen.ownerEnabled = ::IsWindowEnabled(owner.get()) != FALSE;
+                seen.otherEnabled = ::IsWindowEnabled(other.get()) != FALSE;
+                seen.texts = test::ChildTexts(dialog, "Static");
+                answer(dialog);
+            },
+            20000);
         RtText result = BrowseForFolder(kTitle);
-        helper.join();
+        answerer.Join();
         return result;
     }
 

@@ -105,4 +105,14 @@ std::vector<HWND> ChildrenLeftToRight(HWND parent, const wchar_t* className) {
     return children;
 }
 
+std::vector<HWND> PushButtonsLeftToRight(HWND parent) {
+    std::vector<HWND> buttons = ChildrenLeftToRight(parent, L"Button");
+    const auto isTickBox = [](HWND button) {
+        const LONG_PTR type = ::GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK;
+        return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+    };
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), isTickBox), buttons.end());
+    return buttons;
+}
+
 }  // namespace setup::test

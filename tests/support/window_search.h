@@ -38,5 +38,8 @@ std::string ChildTexts(HWND parent, const char* className);
 // The direct children of `parent` of class `className` (e.g. L"Button"),
 // sorted left to right by their place on the screen.
 std::vector<HWND> ChildrenLeftToRight(HWND parent, const wchar_t* className);
+// The direct children of `parent` that are push buttons (a tick box is of
+// class "Button" too), left to right.
+std::vector<HWND> PushButtonsLeftToRight(HWND parent);
 
 }  // namespace setup::test

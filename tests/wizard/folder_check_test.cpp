@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "kit/properties.h"
@@ -234,23 +232,10 @@ class BrowseButton : public FolderCheck {
 protected:
     // Clicks Browse and lets `work` answer the dialog.
     static void Browse(const std::function<void(HWND dialog)>& work) {
-        std::atomic<bool> done{false};
-        std::thread helper([&] {
-            HWND found = nullptr;
-            PollUntil(
-                [&] { return (found = FindTopLevelWindowOfClass(::GetCurrentProcessId(), L"#32770")) != nullptr; },
-                10000);
-            if (found) {
-                PollUntil([&] { return TakesInput(found); });
-                work(found);
-                // Whatever happened, never leave the dialog open.
-                if (!PollUntil([&] { return !::IsWindow(found); })) ::PostMessageA(found, WM_COMMAND, IDCANCEL, 0);
-            }
-            done = true;
-        });
+        ModalAnswerer answerer(
+            [] { return FindTopLevelWindowOfClass(::GetCurrentProcessId(), L"#32770"); }, work);
         ClickControl(pages::FolderPage, folder::BrowseButton);
-        WaitUntil([&] { return done.load(); }, 20000);
-        helper.join();
+        answerer.ServeUntilDone(20000);
         PumpMessages(200);
     }
 };

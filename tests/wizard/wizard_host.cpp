@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::uint32_t kAllPages[] = {pages::WelcomePage, pages::LicencePage, pages::FolderPage,
                                        pages::ProgressPage, pages::FinishPage};
-constexpr DWORD kBoxWaitMs = 10000;
 
 HWND FindKitBox(const std::string& title) {
     for (HWND box = ::FindWindowW(kit::kMessageBoxWindowClass, nullptr); box;
@@ -24,16 +23,6 @@ HWND FindKitBox(const std::string& title) {
         if (process == ::GetCurrentProcessId() && ::IsWindowVisible(box) && WindowText(box) == title) return box;
     }
     return nullptr;
-}
-
-// The box's push buttons, left to right (a tick box is a button too).
-std::vector<HWND> PushButtons(HWND box) {
-    std::vector<HWND> buttons;
-    for (HWND button : ChildrenLeftToRight(box, L"Button")) {
-        const LONG type = ::GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK;
-        if (type != BS_CHECKBOX && type != BS_AUTOCHECKBOX) buttons.push_back(button);
-    }
-    return buttons;
 }
 
 }  // namespace
@@ -84,43 +73,32 @@ std::string ReadText(std::uint32_t page, std::uint32_t control, int property) {
 }
 
 BoxAnswerer::BoxAnswerer(const char* title, BoxAnswer answer)
-    : helper_(&BoxAnswerer::Run, this, std::string(title), answer) {}
+    : answerer_([title = std::string(title)] { return FindKitBox(title); },
+                [this, answer](HWND box) { NoteAndAnswer(box, answer); }) {}
 
-BoxAnswerer::~BoxAnswerer() {
-    if (helper_.joinable()) Wait();
-}
-
-void BoxAnswerer::Run(std::string title, BoxAnswer answer) {
-    HWND box = nullptr;
-    PollUntil([&] { return stop_ || (box = FindKitBox(title)) != nullptr; }, kBoxWaitMs);
-    if (box) {
-        seen_.found = true;
-        seen_.title = WindowText(box);
-        seen_.text = WindowText(FindChild(box, "SetupKitMessageText"));
-        for (HWND button : PushButtons(box))
-            seen_.captions += (seen_.captions.empty() ? "" : "|") + WindowText(button);
-        // Input sent before the box has the focus would go elsewhere.
-        PollUntil([box] { return TakesInput(box); });
-        if (answer.caption) {
-            if (HWND button = FindChild(box, "Button", answer.caption)) ClickAt(CentreOf(button));
-        } else {
-            PressKey(VK_ESCAPE);
-        }
-        if (!PollUntil([box] { return !::IsWindow(box); }, kBoxWaitMs)) ::PostMessageW(box, WM_CLOSE, 0, 0);
+void BoxAnswerer::NoteAndAnswer(HWND box, BoxAnswer answer) {
+    seen_.found = true;
+    seen_.title = WindowText(box);
+    seen_.text = WindowText(FindChild(box, "SetupKitMessageText"));
+    for (HWND button : PushButtonsLeftToRight(box))
+        seen_.captions += (seen_.captions.empty() ? "" : "|") + WindowText(button);
+    if (answer.caption) {
+        if (HWND button = FindChild(box, "Button", answer.caption)) ClickAt(CentreOf(button));
+    } else {
+        PressKey(VK_ESCAPE);
     }
-    finished_ = true;
 }
 
 const BoxSeen& BoxAnswerer::Wait(DWORD timeoutMs) {
-    WaitUntil([this] { return finished_.load(); }, timeoutMs);
+    if (answerer_.joined()) return seen_;
+    answerer_.ServeUntilDone(timeoutMs);
     // The box's call returns once the helper is done; let the handler end.
     PumpMessages(100);
-    if (helper_.joinable()) helper_.join();
     return seen_;
 }
 
 const BoxSeen& BoxAnswerer::StopLooking() {
-    stop_ = true;
+    answerer_.StopLooking();
     return Wait();
 }
 

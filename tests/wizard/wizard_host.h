@@ -7,11 +7,10 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <thread>
+
+#include "tests/support/modal_answerer.h"
 
 namespace setup::test {
 
@@ -54,7 +53,8 @@ struct BoxSeen {
 class BoxAnswerer {
 public:
     BoxAnswerer(const char* title, BoxAnswer answer);
-    ~BoxAnswerer();
+    // Waits for the helper if the test has not.
+    ~BoxAnswerer() { Wait(); }
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
 
@@ -65,12 +65,10 @@ public:
     const BoxSeen& StopLooking();
 
 private:
-    void Run(std::string title, BoxAnswer answer);
+    void NoteAndAnswer(HWND box, BoxAnswer answer);
 
     BoxSeen seen_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> finished_{false};
-    std::thread helper_;
+    ModalAnswerer answerer_;  // after seen_, which its helper fills in
 };
 
 }  // namespace setup::test
