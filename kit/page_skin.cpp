@@ -5,22 +5,29 @@ namespace {
 
 constexpr char kSkinProperty[] = "SetupKitPageSkin";
 // Beneath the skin's rounded corners and shadow.
-const Gdiplus::Color kPageColour(255, 255, 255, 255);
+constexpr COLORREF kPageColour = RGB(255, 255, 255);
+
+SIZE ClientSize(HWND page) {
+    RECT client{};
+    ::GetClientRect(page, &client);
+    return SIZE{client.right > 0 ? client.right : 1, client.bottom > 0 ? client.bottom : 1};
+}
 
 }  // namespace
 
-PageSkin::PageSkin(HWND page, const Gdiplus::Bitmap* background) : page_(page) {
-    RECT client{};
-    ::GetClientRect(page, &client);
-    const int width = client.right > 0 ? client.right : 1;
-    const int height = client.bottom > 0 ? client.bottom : 1;
-    rendered_ = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
-    Gdiplus::Graphics graphics(rendered_.get());
-    graphics.Clear(kPageColour);
-    if (background) {
-        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-        graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(background), Gdiplus::Rect(0, 0, width, height));
+PageSkin::PageSkin(HWND page, const Gdiplus::Bitmap* background, std::uint32_t version)
+    : page_(page), version_(version), rendered_(ClientSize(page).cx, ClientSize(page).cy) {
+    // Rendered with GDI+ straight into the surface's pixels; every pixel ends
+    // up opaque, so copying them with BitBlt shows what GDI+ would draw.
+    if (const std::unique_ptr<Gdiplus::Bitmap> pixels = rendered_.PixelsAsBitmap()) {
+        Gdiplus::Graphics graphics(pixels.get());
+        graphics.Clear(Gdiplus::Color(255, GetRValue(kPageColour), GetGValue(kPageColour), GetBValue(kPageColour)));
+        if (background) {
+            graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+            graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+            graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(background),
+                               Gdiplus::Rect(0, 0, rendered_.width(), rendered_.height()));
+        }
     }
     ::SetPropA(page, kSkinProperty, this);
 }
@@ -37,17 +44,21 @@ const PageSkin* PageSkin::Of(HWND window) {
     return nullptr;
 }
 
-void PaintPageBackground(Gdiplus::Graphics& graphics, HWND control, int width, int height) {
+void PageSkin::CopyTo(HDC target, int targetX, int targetY, const RECT& area) const noexcept {
+    rendered_.CopyTo(target, targetX, targetY, area.right - area.left, area.bottom - area.top, area.left, area.top);
+}
+
+void PaintPageBackground(HDC dc, HWND control, int width, int height) {
     const PageSkin* skin = PageSkin::Of(control);
     if (!skin) {
-        Gdiplus::SolidBrush brush(kPageColour);
-        graphics.FillRectangle(&brush, 0, 0, width, height);
+        const RECT all{0, 0, width, height};
+        const UniqueGdiObject brush(::CreateSolidBrush(kPageColour));
+        ::FillRect(dc, &all, static_cast<HBRUSH>(brush.get()));
         return;
     }
     POINT origin{0, 0};
     ::MapWindowPoints(control, ::GetAncestor(control, GA_ROOT), &origin, 1);
-    graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(&skin->rendered()), Gdiplus::Rect(0, 0, width, height),
-                       origin.x, origin.y, width, height, Gdiplus::UnitPixel);
+    skin->CopyTo(dc, 0, 0, RECT{origin.x, origin.y, origin.x + width, origin.y + height});
 }
 
 }  // namespace setup::kit

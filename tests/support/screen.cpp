@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/unique_resource.h"
+
 namespace setup::test {
 
 POINT CentreOf(HWND window) {
@@ -42,6 +44,32 @@ COLORREF ScreenPixel(int x, int y) {
     const COLORREF colour = ::GetPixel(screen, x, y);
     ::ReleaseDC(nullptr, screen);
     return colour;
+}
+
+std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const UniqueGdiObject copy(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    HDC screen = ::GetDC(nullptr);
+    const ScopeExit releaseScreen([screen] { ::ReleaseDC(nullptr, screen); });
+    HDC memory = ::CreateCompatibleDC(screen);
+    const ScopeExit deleteMemory([memory] { ::DeleteDC(memory); });
+    if (!copy || !memory) return {};
+    const HGDIOBJ old = ::SelectObject(memory, copy.get());
+    const bool copied = ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != FALSE;
+    ::SelectObject(memory, old);
+    if (!copied) return {};
+    std::vector<std::uint32_t> pixels(static_cast<const std::uint32_t*>(bits),
+                                      static_cast<const std::uint32_t*>(bits) + std::size_t(width) * height);
+    for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
+    return pixels;
 }
 
 }  // namespace setup::test

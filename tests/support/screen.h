@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace setup::test {
 
 // The centre of a window's rectangle, in screen coordinates.
@@ -19,5 +22,9 @@ bool FindNonClientPoint(HWND window, LRESULT hitTestCode, POINT* point);
 
 // The colour of one pixel as the screen shows it now.
 COLORREF ScreenPixel(int x, int y);
+
+// The colours of a rectangle of the screen as it shows it now, row by row
+// (0x00RRGGBB each); empty when the rectangle cannot be read.
+std::vector<std::uint32_t> ScreenPixels(const RECT& rect);
 
 }  // namespace setup::test
