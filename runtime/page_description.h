@@ -96,8 +96,8 @@ struct PageDescriptions {
 std::uint32_t OwnUnitNumber(std::uint32_t windowNumber);
 
 // Reads and checks `source`. False, with `error` telling what and on which
-// line, when it cannot be read. The descriptions point into `kinds`, which
-// must outlive them.
+// line, when it cannot be read, among it a control of a kind that `kinds`
+// holds twice. The descriptions point into `kinds`, which must outlive them.
 bool ReadPageDescriptions(const PageSource& source, const std::vector<ControlKind>& kinds,
                           PageDescriptions& out, std::string& error);
 

@@ -137,8 +137,13 @@ private:
     bool ReadControl(const std::vector<std::string>& words) {
         if (words.size() != 6 || !IsQuoted(words[2])) return Problem("control: expected kind, \"name\", number, place, size");
         ControlDescription control;
-        for (const ControlKind& kind : kinds_)
-            if (words[1] == kind.name) control.kind = &kind;
+        for (const ControlKind& kind : kinds_) {
+            if (words[1] != kind.name) continue;
+            // Two libraries giving one kind would leave it to their order
+            // which one makes the control.
+            if (control.kind) return Problem("control: kind " + words[1] + " given by two libraries");
+            control.kind = &kind;
+        }
         if (!control.kind) return Problem("control: unknown kind " + words[1]);
         control.name = words[2].substr(1);
         if (!ParseUnsigned(words[3], control.number)) return Problem("control: bad number");

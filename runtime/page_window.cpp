@@ -105,6 +105,11 @@ void UnloadWindow(std::uint32_t windowNumber) {
     ::PostMessageA(page.window, kUnloadMessage, 0, 0);
 }
 
+bool IsPageLoaded(std::uint32_t windowNumber) {
+    const LoadedPage* page = RuntimeState::Instance().FindLoadedPage(windowNumber);
+    return page && !page->unloading && ::IsWindow(page->window);
+}
+
 void LoadStartWindow(std::uint32_t windowNumber) {
     if (!LoadWindow(windowNumber, nullptr, false)) RaiseFatalError(kFatalStartWindow);
 }

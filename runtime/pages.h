@@ -23,6 +23,11 @@ bool LoadWindow(std::uint32_t windowNumber, HWND parent = nullptr, bool asDialog
 // written. A page that is not loaded is a fatal error.
 void UnloadWindow(std::uint32_t windowNumber);
 
+// Whether the page is loaded, its window alive and no unload pending. A
+// handler that has served the message queue (a pause) asks before it touches
+// its page again: the user may have closed it meanwhile.
+bool IsPageLoaded(std::uint32_t windowNumber);
+
 // LoadWindow for the first page; failing is a fatal error.
 void LoadStartWindow(std::uint32_t windowNumber);
 

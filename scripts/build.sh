@@ -3,12 +3,23 @@
 #   build/win32  i686, the shipped setup.exe (no tests)
 #   build/win64  x86_64, the same program plus the tests run under wine64
 # Usage: scripts/build.sh [win32|win64]...   (default: both)
+#
+# SETUP_PAYLOAD=/path/app.zip embeds that ZIP file as the application in both
+# setup.exe instead of the stand-in archive the build makes; unset or empty
+# goes back to the stand-in. A change re-embeds and relinks, nothing more.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(win32 win64)
 jobs=$(nproc 2>/dev/null || echo 2)
+
+payload=${SETUP_PAYLOAD:-}
+if [ -n "$payload" ]; then
+    payload=$(realpath -m -- "$payload")
+    [ -f "$payload" ] || { echo "build: SETUP_PAYLOAD names no file: $payload" >&2; exit 2; }
+    [ -s "$payload" ] || { echo "build: SETUP_PAYLOAD names an empty file: $payload" >&2; exit 2; }
+fi
 
 for target in "${targets[@]}"; do
     case "$target" in
@@ -17,11 +28,13 @@ for target in "${targets[@]}"; do
         *) echo "build: unknown target '$target' (win32 or win64)" >&2; exit 2 ;;
     esac
     dir="$root_dir/build/$target"
-    if [ ! -f "$dir/build.ninja" ]; then
+    cached_payload=$(sed -n 's/^SETUP_PAYLOAD:FILEPATH=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)
+    if [ ! -f "$dir/build.ninja" ] || [ "$cached_payload" != "$payload" ]; then
         cmake -S "$root_dir" -B "$dir" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/$toolchain" \
             -DCMAKE_BUILD_TYPE=Release \
-            -DSETUP_BUILD_TESTS=$tests >/dev/null
+            -DSETUP_BUILD_TESTS=$tests \
+            -DSETUP_PAYLOAD="$payload" >/dev/null
     fi
     cmake --build "$dir" -j "$jobs"
 done

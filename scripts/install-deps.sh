@@ -24,6 +24,7 @@ packages=(
     xvfb x11-utils xdotool
     fonts-wqy-microhei
     imagemagick
+    python3
 )
 
 deb_src_file=/etc/apt/sources.list.d/project-deb-src.sources

@@ -1,6 +1,7 @@
 #include "wizard/handlers.h"
 
 #include "wizard/folder_check.h"
+#include "wizard/install_run.h"
 #include "wizard/navigation_handlers.h"
 
 namespace setup::wizard {
@@ -17,6 +18,12 @@ EventReply Plain(const EventArgs&) {
     return EventReply::None();
 }
 
+template <void (*Handler)(int)>
+EventReply WithNumber(const EventArgs& args) {
+    Handler(args[0]);
+    return EventReply::None();
+}
+
 template <void (*Handler)(int, int)>
 EventReply WithPoint(const EventArgs& args) {
     Handler(args[0], args[1]);
@@ -26,8 +33,6 @@ EventReply WithPoint(const EventArgs& args) {
 }  // namespace
 
 const std::vector<runtime::HandlerEntry>& WizardHandlers() {
-    // The install run (OnInstallClicked, OnUnzipProgress) is not written yet;
-    // its events stay unbound until it is.
     static const std::vector<runtime::HandlerEntry> table{
         {"OnWelcomeNext", &Plain<&OnWelcomeNext>},
         {"OnLicenceAccept", &Plain<&OnLicenceAccept>},
@@ -41,6 +46,8 @@ const std::vector<runtime::HandlerEntry>& WizardHandlers() {
         {"OnProgressCreated", &Plain<&OnProgressCreated>},
         {"OnProgressBack", &Plain<&OnProgressBack>},
         {"OnProgressExit", &Plain<&OnProgressExit>},
+        {"OnInstallClicked", &Plain<&OnInstallClicked>},
+        {"OnUnzipProgress", &WithNumber<&OnUnzipProgress>},
         {"OnSupportBadge", &WithPoint<&OnSupportBadge>},
         {"OnFinishClicked", &Plain<&OnFinishClicked>},
     };

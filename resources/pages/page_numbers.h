@@ -57,7 +57,4 @@ inline constexpr std::uint32_t FinishButton = 0x160100BC;  // 按钮EX1
 inline constexpr std::uint32_t WindowSkin = 0x160100BE;    // 窗口EX1
 }  // namespace finish
 
-// The kind of the ZIP component as the descriptions name it.
-inline constexpr char kZipComponentKind[] = "ZIP压缩";
-
 }  // namespace setup::pages

@@ -53,6 +53,22 @@ RtText ToLowerCase(const char* text) {
     return copy;
 }
 
+RtText ConcatText(std::initializer_list<const char*> pieces) {
+    std::size_t length = 0;
+    for (const char* piece : pieces)
+        if (piece) length += std::strlen(piece);
+    if (length == 0) return nullptr;
+    char* joined = static_cast<char*>(RtAlloc(length + 1));
+    char* end = joined;
+    for (const char* piece : pieces) {
+        if (!piece) continue;
+        const std::size_t pieceLength = std::strlen(piece);
+        std::memcpy(end, piece, pieceLength);
+        end += pieceLength;
+    }
+    return RtText(joined);
+}
+
 long FindLastCharacter(const char* text, char c) {
     long found = -1;
     if (!text) return found;

@@ -1,12 +1,13 @@
-// Text operations of the run time: splitting and lower-casing GBK texts.
-// Implemented here; called by the wizard's folder check and by the other
-// operations that look at path separators.
+// Text operations of the run time: splitting, lower-casing and joining GBK
+// texts. Implemented here; called by the wizard's folder check and install
+// run and by the other operations that look at path separators.
 //
 // Texts are GBK: a byte of 0x80 or more and the byte after it form one
 // character, which never matches a single-byte separator and is never
 // changed by case mapping (its second byte may look like "\" or a letter).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "runtime/memory.h"
@@ -22,6 +23,11 @@ TextArray SplitText(const char* text, const char* separator);
 // A copy of `text` with the ASCII capitals made small; double-byte characters
 // are copied unchanged. Null for the empty text.
 RtText ToLowerCase(const char* text);
+
+// A new text of the run time's allocator holding `pieces` one after another,
+// nothing put between them (a null piece is the empty text). Null when the
+// result is empty. How the wizard builds its paths: a folder and a suffix.
+RtText ConcatText(std::initializer_list<const char*> pieces);
 
 // Byte offset of the last character of `text` that is exactly `c` (an ASCII
 // byte), or -1. The second byte of a double-byte character never counts.

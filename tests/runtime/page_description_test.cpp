@@ -122,6 +122,20 @@ TEST(PageDescriptionReader, RefusesWhatItCannotRead) {
     }
 }
 
+TEST(PageDescriptionReader, RefusesAControlWhoseKindTwoLibrariesGive) {
+    const std::vector<ControlKind> kinds{{"按钮EX", 18, &MakeNothing}, {"窗口EX", 43, &MakeNothing},
+                                         {"按钮EX", 18, &MakeNothing}};
+    PageDescriptions pages;
+    std::string error;
+    EXPECT_FALSE(ReadPageDescriptions(Source("page P 1 636x387 frame=none\n control 按钮EX \"b\" 2 0,0 1x1\nend\n"),
+                                      kinds, pages, error));
+    EXPECT_NE(error.find("按钮EX"), std::string::npos) << error;
+    // A kind given once reads as before.
+    EXPECT_TRUE(ReadPageDescriptions(Source("page P 1 636x387 frame=none\n control 窗口EX \"w\" 2 0,0 1x1\nend\n"),
+                                     kinds, pages, error))
+        << error;
+}
+
 TEST(ByteSetList, PacksAndUnpacksWithEmptySlots) {
     const std::vector<unsigned char> packed = PackByteSets({kByteSetA, ByteSet{}, kByteSetB});
     const std::vector<ByteSet> entries = UnpackByteSets(ByteSet{packed.data(), static_cast<std::uint32_t>(packed.size())});

@@ -11,6 +11,7 @@
 #include "common/unique_resource.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shell_link_reader.h"
 
 namespace setup::runtime {
 namespace {
@@ -36,32 +37,7 @@ TEST(GetSpecialFolder, GivesTheDesktopAndProgramsFoldersEndingInABackslash) {
     EXPECT_EQ(GetSpecialFolder(99), nullptr);
 }
 
-struct LinkContent {
-    std::string target, description, arguments, workingFolder;
-};
-
-LinkContent ReadLink(const std::string& path) {
-    UniqueComPtr<IShellLinkA> link;
-    EXPECT_EQ(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                 reinterpret_cast<void**>(link.put())),
-              S_OK);
-    UniqueComPtr<IPersistFile> file;
-    EXPECT_EQ(link.get()->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())), S_OK);
-    wchar_t widePath[MAX_PATH];
-    ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH);
-    EXPECT_EQ(file.get()->Load(widePath, STGM_READ), S_OK) << path;
-    char buffer[INFOTIPSIZE];
-    LinkContent content;
-    link.get()->GetPath(buffer, MAX_PATH, nullptr, SLGP_RAWPATH);
-    content.target = buffer;
-    link.get()->GetDescription(buffer, INFOTIPSIZE);
-    content.description = buffer;
-    link.get()->GetArguments(buffer, INFOTIPSIZE);
-    content.arguments = buffer;
-    link.get()->GetWorkingDirectory(buffer, MAX_PATH);
-    content.workingFolder = buffer;
-    return content;
-}
+using test::LinkContent;
 
 class ShellLinks : public ::testing::Test {
 protected:
@@ -104,7 +80,7 @@ TEST_F(ShellLinks, CreatesLinksWithTargetAndDescriptionAndAddsTheExtension) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(CreateShortcut(c.linkPath.c_str(), c.target.c_str(), c.description.c_str()));
         ASSERT_TRUE(test::FileExists(c.expectedFile));
-        const LinkContent link = ReadLink(c.expectedFile);
+        const LinkContent link = test::ReadShellLink(c.expectedFile);
         EXPECT_EQ(link.target, c.target);
         EXPECT_EQ(link.description, c.description);
         EXPECT_EQ(link.arguments, "");
@@ -116,7 +92,7 @@ TEST_F(ShellLinks, StoresArgumentsAndWorkingFolderAndReplacesAnEarlierLink) {
     const std::string linkPath = folder / "岚柚抽奖.lnk";
     ASSERT_TRUE(CreateShortcut(linkPath.c_str(), uninstaller.c_str()));
     EXPECT_TRUE(CreateShortcut(linkPath.c_str(), application.c_str(), "岚柚", "--名单 a.txt", folder.path().c_str()));
-    const LinkContent link = ReadLink(linkPath);
+    const LinkContent link = test::ReadShellLink(linkPath);
     EXPECT_EQ(link.target, application);
     EXPECT_EQ(link.description, "岚柚");
     EXPECT_EQ(link.arguments, "--名单 a.txt");

@@ -1,4 +1,4 @@
-// Splitting and lower-casing GBK texts, byte by byte.
+// Splitting, lower-casing and joining GBK texts, byte by byte.
 #include "runtime/operations/texts.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,29 @@ TEST(EndsWithBackslash, SeesOnlySingleByteBackslashes) {
     EXPECT_FALSE(EndsWithBackslash("a\x95\x5C"));
     EXPECT_FALSE(EndsWithBackslash(""));
     EXPECT_FALSE(EndsWithBackslash(nullptr));
+}
+
+TEST(ConcatText, JoinsThePiecesWithNothingBetween) {
+    const struct {
+        const char* name;
+        RtText joined;
+        const char* expected;  // null: the empty text
+    } cases[] = {
+        {"folder and suffix", ConcatText({"D:\\岚柚 安装", "\\lanyou.zip"}), "D:\\岚柚 安装\\lanyou.zip"},
+        {"folder ending in a separator", ConcatText({"D:\\", "\\lanyou.exe"}), "D:\\\\lanyou.exe"},
+        {"quoted", ConcatText({"\"", "D:\\a", "\\Uninstall.exe", "\""}), "\"D:\\a\\Uninstall.exe\""},
+        {"null and empty pieces", ConcatText({nullptr, "", "\\lanyou.exe", nullptr}), "\\lanyou.exe"},
+        {"nothing at all", ConcatText({nullptr, ""}), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.expected) {
+            ASSERT_NE(c.joined, nullptr);
+            EXPECT_EQ(std::string(c.joined.get()), c.expected);
+        } else {
+            EXPECT_EQ(c.joined, nullptr);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/screen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/unique_resource.h"
 
@@ -70,6 +71,17 @@ std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
                                       static_cast<const std::uint32_t*>(bits) + std::size_t(width) * height);
     for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
     return pixels;
+}
+
+std::uint64_t ScreenAreaFingerprint(const RECT& area) {
+    const std::vector<std::uint32_t> pixels = ScreenPixels(area);
+    if (pixels.empty()) return 0;
+    std::uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
+    for (std::uint32_t pixel : pixels) {
+        fingerprint ^= pixel;
+        fingerprint *= 1099511628211ull;
+    }
+    return fingerprint;
 }
 
 }  // namespace setup::test

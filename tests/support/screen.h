@@ -27,4 +27,9 @@ COLORREF ScreenPixel(int x, int y);
 // (0x00RRGGBB each); empty when the rectangle cannot be read.
 std::vector<std::uint32_t> ScreenPixels(const RECT& rect);
 
+// A fingerprint of what the screen shows now inside `area` (screen
+// coordinates): equal pictures give equal numbers, and a change of any pixel
+// gives, all but certainly, another. 0 when the screen cannot be read.
+std::uint64_t ScreenAreaFingerprint(const RECT& area);
+
 }  // namespace setup::test

@@ -11,6 +11,7 @@
 #include "runtime/page_description.h"
 #include "tests/wizard/wizard_kinds.h"
 #include "wizard/program.h"
+#include "zip_component/zip_component.h"
 
 namespace setup::test {
 namespace {
@@ -99,7 +100,7 @@ TEST(WizardPages, TheHandlersControlNumbersNameControlsOfTheRightKindAndPlace) {
         {pages::ProgressPage, pages::progress::ProgressBar, kit::kProgressbarExKind, "进度条EX1", 16, 232, 592, 25},
         {pages::ProgressPage, pages::progress::SupportLabel, kit::kLabelExKind, "标签EX3", 32, 336, 112, 16},
         {pages::ProgressPage, pages::progress::SupportBadge, kit::kPictureExKind, "图片框EX2", 144, 335, 80, 20},
-        {pages::ProgressPage, pages::progress::ZipComponent, pages::kZipComponentKind, "ZIP压缩1", 544, 80, 26, 26},
+        {pages::ProgressPage, pages::progress::ZipComponent, zip::kZipComponentKind, "ZIP压缩1", 544, 80, 26, 26},
         {pages::ProgressPage, pages::progress::BackButton, kit::kButtonExKind, "按钮EX2", 336, 327, 88, 32},
         {pages::ProgressPage, pages::progress::InstallButton, kit::kButtonExKind, "按钮EX1", 432, 327, 88, 32},
         {pages::ProgressPage, pages::progress::CancelButton, kit::kButtonExKind, "按钮EX3", 528, 327, 88, 32},
@@ -158,6 +159,12 @@ TEST(WizardPages, ExactlyTheSixteenBindings) {
     };
     EXPECT_EQ(count, 16u);
     EXPECT_EQ(found, expected);
+
+    // Each bound name has its routine in the wizard's handler table.
+    std::set<std::string> handlers;
+    for (const runtime::HandlerEntry& entry : wizard::WizardProgram().handlers)
+        if (entry.routine) handlers.insert(entry.name);
+    for (const Binding& binding : expected) EXPECT_EQ(handlers.count(std::get<3>(binding)), 1u) << std::get<3>(binding);
 }
 
 }  // namespace

@@ -1,239 +1,84 @@
 // setup.exe walked as a user walks it: every edge of the page graph up to
 // ProgressPage clicked for real in the installer's own process, and the exit
-// question answered until the installer ends with exit code 0. The test tells
-// the pages apart by the places of their controls, read from the descriptions.
+// question answered until the installer ends with exit code 0.
 #include <gtest/gtest.h>
 
-#include <set>
-#include <stdexcept>
-#include <string>
-#include <tuple>
-#include <vector>
-
 #include "resources/pages/page_numbers.h"
-#include "runtime/page_description.h"
 #include "tests/support/desktop.h"
-#include "tests/wizard/wizard_kinds.h"
-#include "wizard/program.h"
+#include "tests/wizard/setup_walker.h"
 
 namespace setup::test {
 namespace {
 
-using Rect = std::tuple<int, int, int, int>;  // left, top, width, height
-
-const runtime::PageDescriptions& Descriptions() {
-    static const runtime::PageDescriptions pages = [] {
-        runtime::PageDescriptions read;
-        std::string error;
-        runtime::ReadPageDescriptions(wizard::WizardProgram().pages, WizardKinds(), read, error);
-        return read;
-    }();
-    return pages;
-}
-
-const runtime::PageDescription& Description(std::uint32_t page) {
-    for (const runtime::PageDescription& description : Descriptions().pages)
-        if (description.windowNumber == page) return description;
-    throw std::runtime_error("no such page");
-}
-
-BOOL CALLBACK CollectChild(HWND child, LPARAM param) {
-    auto* found = reinterpret_cast<std::pair<HWND, std::set<Rect>>*>(param);
-    if (::GetParent(child) != found->first || !::IsWindowVisible(child)) return TRUE;
-    RECT rect{};
-    ::GetWindowRect(child, &rect);
-    POINT topLeft{rect.left, rect.top};
-    ::ScreenToClient(found->first, &topLeft);
-    found->second.insert(Rect{topLeft.x, topLeft.y, rect.right - rect.left, rect.bottom - rect.top});
-    return TRUE;
-}
-
-std::set<Rect> PlacesOf(const runtime::PageDescription& page) {
-    std::set<Rect> places;
-    for (const runtime::ControlDescription& control : page.controls)
-        places.insert(Rect{control.left, control.top, control.width, control.height});
-    return places;
-}
-
-// The page whose controls lie where the window's children lie: every child
-// that is some page's control (the skin's close button is none) is one of
-// its controls, and it has the fewest controls without such a child.
-std::uint32_t WhichPage(HWND window) {
-    std::pair<HWND, std::set<Rect>> children{window, {}};
-    ::EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
-    std::set<Rect> anyPage;
-    for (const runtime::PageDescription& page : Descriptions().pages) {
-        const std::set<Rect> places = PlacesOf(page);
-        anyPage.insert(places.begin(), places.end());
-    }
-    std::set<Rect> controls;
-    for (const Rect& child : children.second)
-        if (anyPage.count(child)) controls.insert(child);
-
-    std::uint32_t best = 0;
-    std::size_t bestUnmatched = ~std::size_t{0};
-    for (const runtime::PageDescription& page : Descriptions().pages) {
-        const std::set<Rect> places = PlacesOf(page);
-        bool all = !controls.empty();
-        for (const Rect& control : controls) all = all && places.count(control);
-        if (all && places.size() - controls.size() < bestUnmatched) {
-            best = page.windowNumber;
-            bestUnmatched = places.size() - controls.size();
-        }
-    }
-    return best;
-}
-
 class SetupWalk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(setup_.started());
-        ASSERT_TRUE(WaitForPage(pages::WelcomePage, 20000)) << ShownChildren();
-    }
-    void TearDown() override {
-        if (!setup_.WaitForExit(0)) {
-            // A failed walk leaves the installer open: end it through its
-            // last page's close button, as a user would.
-            RECT rect{};
-            ::GetWindowRect(PageWindow(), &rect);
-            ClickAt(POINT{rect.right - 29, rect.top + 25});
-            setup_.WaitForExit(10000);
-        }
+        ASSERT_TRUE(walker_.process().started());
+        ASSERT_TRUE(walker_.WaitForPage(pages::WelcomePage, 20000)) << walker_.ShownChildren();
     }
 
-    // The one page window of the installer; null while none or two exist.
-    HWND PageWindow() {
-        HWND page = nullptr;
-        int count = 0;
-        for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
-            DWORD process = 0;
-            ::GetWindowThreadProcessId(window, &process);
-            RECT rect{};
-            ::GetWindowRect(window, &rect);
-            if (process == setup_.id() && ::IsWindowVisible(window) && rect.right - rect.left == 636 &&
-                rect.bottom - rect.top == 387) {
-                page = window;
-                ++count;
-            }
-        }
-        return count == 1 ? page : nullptr;
-    }
-
-    // For failure messages: the child places of the page shown.
-    std::string ShownChildren() {
-        std::pair<HWND, std::set<Rect>> children{PageWindow(), {}};
-        if (!children.first) return "no single page shown";
-        ::EnumChildWindows(children.first, CollectChild, reinterpret_cast<LPARAM>(&children));
-        std::string text = "children:";
-        for (const auto& [left, top, width, height] : children.second)
-            text += " " + std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +
-                    std::to_string(height);
-        return text;
-    }
-
-    bool WaitForPage(std::uint32_t page, DWORD timeoutMs = 5000) {
-        const bool shown = WaitUntil([&] {
-            const HWND window = PageWindow();
-            return window && WhichPage(window) == page;
-        }, timeoutMs);
-        if (shown) PumpMessages(300);  // painted before the next click
-        return shown;
-    }
-
-    void Click(std::uint32_t page, std::uint32_t control) {
-        for (const runtime::ControlDescription& c : Description(page).controls) {
-            if (c.number == control) ClickAt(ClientToScreenPoint(PageWindow(), c.left + c.width / 2, c.top + c.height / 2));
-        }
-    }
-
-    // Clicks an exit button and answers the question: a caption, or Esc.
-    bool AnswerExit(std::uint32_t page, std::uint32_t exitButton, const char* caption) {
-        Click(page, exitButton);
-        const HWND box = WaitForTopLevelWindow(setup_.id(), "退出", 5000);
-        if (!box) return false;
-        PumpMessages(300);
-        if (caption) {
-            ClickAt(CentreOf(FindChild(box, "Button", caption)));
-        } else {
-            PressKey(VK_ESCAPE);
-        }
-        return WaitUntil([&] { return !::IsWindow(box); });
-    }
-
-    // From the welcome page to a licence page with the licence accepted.
-    void StartAndAccept() {
-        Click(pages::WelcomePage, pages::welcome::StartButton);
-        ASSERT_TRUE(WaitForPage(pages::LicencePage));
-        Click(pages::LicencePage, pages::licence::AcceptBox);
-        PumpMessages(300);
-    }
-
-    // Still on `page` a while after an action that must not leave it.
-    bool StaysOn(std::uint32_t page) {
-        PumpMessages(700);
-        const HWND window = PageWindow();
-        return window && WhichPage(window) == page;
-    }
-
-    ChildProcess setup_{std::string("\"") + SETUP_EXE_PATH + "\""};
+    SetupWalker walker_{SETUP_EXE_PATH};
 };
 
 TEST_F(SetupWalk, ToTheProgressPageAndBackThenOutThroughTheExitQuestion) {
-    Click(pages::WelcomePage, pages::welcome::StartButton);
-    ASSERT_TRUE(WaitForPage(pages::LicencePage));
-    Click(pages::LicencePage, pages::licence::NextButton);
-    EXPECT_TRUE(StaysOn(pages::LicencePage)) << "Next works before the licence is accepted";
-    Click(pages::LicencePage, pages::licence::AcceptBox);
+    SetupWalker& w = walker_;
+    w.Click(pages::WelcomePage, pages::welcome::StartButton);
+    ASSERT_TRUE(w.WaitForPage(pages::LicencePage));
+    w.Click(pages::LicencePage, pages::licence::NextButton);
+    EXPECT_TRUE(w.StaysOn(pages::LicencePage)) << "Next works before the licence is accepted";
+    w.Click(pages::LicencePage, pages::licence::AcceptBox);
     PumpMessages(300);
-    Click(pages::LicencePage, pages::licence::NextButton);
-    ASSERT_TRUE(WaitForPage(pages::FolderPage));
+    w.Click(pages::LicencePage, pages::licence::NextButton);
+    ASSERT_TRUE(w.WaitForPage(pages::FolderPage));
 
     // Back finds the licence accepted: Next works without a tick.
-    Click(pages::FolderPage, pages::folder::BackButton);
-    ASSERT_TRUE(WaitForPage(pages::LicencePage));
-    Click(pages::LicencePage, pages::licence::NextButton);
-    ASSERT_TRUE(WaitForPage(pages::FolderPage));
+    w.Click(pages::FolderPage, pages::folder::BackButton);
+    ASSERT_TRUE(w.WaitForPage(pages::LicencePage));
+    w.Click(pages::LicencePage, pages::licence::NextButton);
+    ASSERT_TRUE(w.WaitForPage(pages::FolderPage));
 
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
-        Click(pages::FolderPage, pages::folder::NextButton);
-        ASSERT_TRUE(WaitForPage(pages::ProgressPage));
+        w.Click(pages::FolderPage, pages::folder::NextButton);
+        ASSERT_TRUE(w.WaitForPage(pages::ProgressPage));
         if (visit == 1) {
-            Click(pages::ProgressPage, pages::progress::BackButton);
-            ASSERT_TRUE(WaitForPage(pages::FolderPage));
+            w.Click(pages::ProgressPage, pages::progress::BackButton);
+            ASSERT_TRUE(w.WaitForPage(pages::FolderPage));
         }
     }
 
-    ASSERT_TRUE(AnswerExit(pages::ProgressPage, pages::progress::CancelButton, nullptr));
-    EXPECT_TRUE(StaysOn(pages::ProgressPage)) << "a closed question ended the installer";
-    ASSERT_TRUE(AnswerExit(pages::ProgressPage, pages::progress::CancelButton, "取消"));
-    EXPECT_TRUE(StaysOn(pages::ProgressPage)) << "\"取消\" ended the installer";
-    ASSERT_TRUE(AnswerExit(pages::ProgressPage, pages::progress::CancelButton, "确定"));
-    ASSERT_TRUE(setup_.WaitForExit(10000));
-    EXPECT_EQ(setup_.exitCode(), 0);
+    ASSERT_TRUE(w.AnswerExit(pages::ProgressPage, pages::progress::CancelButton, nullptr));
+    EXPECT_TRUE(w.StaysOn(pages::ProgressPage)) << "a closed question ended the installer";
+    ASSERT_TRUE(w.AnswerExit(pages::ProgressPage, pages::progress::CancelButton, "取消"));
+    EXPECT_TRUE(w.StaysOn(pages::ProgressPage)) << "\"取消\" ended the installer";
+    ASSERT_TRUE(w.AnswerExit(pages::ProgressPage, pages::progress::CancelButton, "确定"));
+    ASSERT_TRUE(w.process().WaitForExit(10000));
+    EXPECT_EQ(w.process().exitCode(), 0);
 }
 
 TEST_F(SetupWalk, BackToTheWelcomePageMakesTheLicenceAskAgainAndExitEndsWithZero) {
-    ASSERT_NO_FATAL_FAILURE(StartAndAccept());
-    Click(pages::LicencePage, pages::licence::BackButton);
-    ASSERT_TRUE(WaitForPage(pages::WelcomePage));
-    Click(pages::WelcomePage, pages::welcome::StartButton);
-    ASSERT_TRUE(WaitForPage(pages::LicencePage));
-    Click(pages::LicencePage, pages::licence::NextButton);
-    EXPECT_TRUE(StaysOn(pages::LicencePage)) << "the fresh licence page came accepted";
+    SetupWalker& w = walker_;
+    ASSERT_TRUE(w.StartAndAccept());
+    w.Click(pages::LicencePage, pages::licence::BackButton);
+    ASSERT_TRUE(w.WaitForPage(pages::WelcomePage));
+    w.Click(pages::WelcomePage, pages::welcome::StartButton);
+    ASSERT_TRUE(w.WaitForPage(pages::LicencePage));
+    w.Click(pages::LicencePage, pages::licence::NextButton);
+    EXPECT_TRUE(w.StaysOn(pages::LicencePage)) << "the fresh licence page came accepted";
 
-    ASSERT_TRUE(AnswerExit(pages::LicencePage, pages::licence::CancelButton, "确定"));
-    ASSERT_TRUE(setup_.WaitForExit(10000));
-    EXPECT_EQ(setup_.exitCode(), 0);
+    ASSERT_TRUE(w.AnswerExit(pages::LicencePage, pages::licence::CancelButton, "确定"));
+    ASSERT_TRUE(w.process().WaitForExit(10000));
+    EXPECT_EQ(w.process().exitCode(), 0);
 }
 
 TEST_F(SetupWalk, ExitFromTheFolderPageEndsWithZero) {
-    ASSERT_NO_FATAL_FAILURE(StartAndAccept());
-    Click(pages::LicencePage, pages::licence::NextButton);
-    ASSERT_TRUE(WaitForPage(pages::FolderPage));
-    ASSERT_TRUE(AnswerExit(pages::FolderPage, pages::folder::CancelButton, "确定"));
-    ASSERT_TRUE(setup_.WaitForExit(10000));
-    EXPECT_EQ(setup_.exitCode(), 0);
+    SetupWalker& w = walker_;
+    ASSERT_TRUE(w.StartAndAccept());
+    w.Click(pages::LicencePage, pages::licence::NextButton);
+    ASSERT_TRUE(w.WaitForPage(pages::FolderPage));
+    ASSERT_TRUE(w.AnswerExit(pages::FolderPage, pages::folder::CancelButton, "确定"));
+    ASSERT_TRUE(w.process().WaitForExit(10000));
+    EXPECT_EQ(w.process().exitCode(), 0);
 }
 
 }  // namespace

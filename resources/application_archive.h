@@ -1,0 +1,15 @@
+// The application that the installer carries: a ZIP file, in the program's
+// read-only data, written out byte for byte by the install run. Defined by
+// the archive library that the program links (payload/): the stand-in archive
+// by default, or the file SETUP_PAYLOAD named at build time.
+#pragma once
+
+#include "runtime/byte_set.h"
+
+namespace setup::resources {
+
+using runtime::ByteSet;
+
+extern const ByteSet ApplicationArchive;
+
+}  // namespace setup::resources

@@ -1,0 +1,343 @@
+// The install run of the real setup.exe, walked with real clicks from the
+// welcome page: the stand-in application installed into the default folder
+// and then again into a folder with Chinese characters and spaces (files,
+// INI values, links, uninstall entry, the pause, the status line on the
+// screen, the finish page); the user leaving during the pause; and setup.exe
+// built around a damaged and a hostile archive, which end in the failure
+// display.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdint>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/unique_resource.h"
+#include "resources/pages/page_numbers.h"
+#include "tests/runtime_operations/stand_in_process.h"
+#include "tests/support/desktop.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shell_link_reader.h"
+#include "tests/support/stand_in_record.h"
+#include "tests/wizard/install_effects.h"
+#include "tests/wizard/setup_walker.h"
+
+namespace setup::test {
+namespace {
+
+namespace progress = pages::progress;
+
+constexpr char kDefaultFolder[] = "D:\\Program Files\\draw";
+constexpr char kChineseFolder[] = "D:\\岚柚 安装\\抽奖 软件";
+constexpr char kTestRoot[] = "D:\\install-run-tests";
+constexpr char kDesktopDescription[] =
+    "岚柚抽奖软件是一款文字/照片全功能抽奖软件、界面简洁、操作简单、可视化编辑界面，容易上手的抽奖软件，"
+    "适用于年会抽奖、晚会抽奖、活动抽奖、婚礼抽奖、庆典抽奖、生日抽奖等各类抽奖活动。";
+constexpr DWORD kPauseMs = 5000;
+constexpr DWORD kRunTimeoutMs = 90000;
+
+std::string WindowsPath(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsShown(HWND window) { return window && ::IsWindowVisible(window); }
+
+// Watches a rectangle of the screen from a helper thread and notes each new
+// picture with the time it was first seen, from Start on.
+class ScreenWatcher {
+public:
+    struct Picture {
+        DWORD atMs;
+        std::uint64_t fingerprint;
+    };
+
+    void Start(const RECT& area) {
+        start_ = ::GetTickCount();
+        helper_ = std::thread([this, area] {
+            std::uint64_t last = 0;
+            while (!stop_) {
+                const std::uint64_t now = ScreenAreaFingerprint(area);
+                if (now != last) {
+                    const std::lock_guard<std::mutex> lock(mutex_);
+                    pictures_.push_back({::GetTickCount() - start_, now});
+                    last = now;
+                }
+                ::Sleep(1);
+            }
+        });
+    }
+    std::vector<Picture> Stop() {
+        stop_ = true;
+        if (helper_.joinable()) helper_.join();
+        return pictures_;
+    }
+    ~ScreenWatcher() { Stop(); }
+
+private:
+    DWORD start_ = 0;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<Picture> pictures_;
+    std::thread helper_;
+};
+
+// What the status line went through: the longest-shown picture (the pause)
+// and how many different pictures came after it until the page changed.
+struct StatusLineStory {
+    DWORD pauseShownAtMs = 0;
+    DWORD pauseLastedMs = 0;
+    std::size_t picturesAfterPause = 0;
+};
+
+StatusLineStory ReadStory(const std::vector<ScreenWatcher::Picture>& pictures, DWORD pageChangedAtMs) {
+    StatusLineStory story;
+    std::size_t pause = 0;
+    for (std::size_t i = 0; i + 1 < pictures.size(); ++i) {
+        const DWORD lasted = pictures[i + 1].atMs - pictures[i].atMs;
+        if (lasted > story.pauseLastedMs) {
+            story.pauseLastedMs = lasted;
+            story.pauseShownAtMs = pictures[i].atMs;
+            pause = i;
+        }
+    }
+    std::set<std::uint64_t> after;
+    for (std::size_t i = pause + 1; i < pictures.size() && pictures[i].atMs < pageChangedAtMs; ++i)
+        after.insert(pictures[i].fingerprint);
+    story.picturesAfterPause = after.size();
+    return story;
+}
+
+class InstallRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(com_.ok());
+        CleanUp();
+    }
+    void TearDown() override {
+        EndProcessesNamed("lanyou.exe");
+        CleanUp();
+    }
+    static void CleanUp() {
+        RemoveInstallEffects();
+        for (const char* folder : {kDefaultFolder, "D:\\岚柚 安装", kTestRoot}) DeleteTree(folder);
+    }
+
+    // Every entry of the embedded archive is in `folder`, byte for byte, but
+    // the two INI files, whose photo folder the run rewrote.
+    static void ExpectArchiveUnpackedInto(const std::string& folder) {
+        const std::vector<ArchiveEntry> entries = ReadArchive(APPLICATION_ARCHIVE_PATH);
+        ASSERT_EQ(entries.size(), 171u);
+        int differing = 0;
+        for (const ArchiveEntry& entry : entries) {
+            const std::string path = folder + "\\" + WindowsPath(entry.name);
+            if (entry.name.back() == '/') {
+                EXPECT_TRUE(IsFolder(path)) << path;
+            } else if (entry.name != "lanyou/config.ini" && entry.name != "lanyou/Restore.ini") {
+                if (ReadWholeFile(path) != entry.data && ++differing <= 5) ADD_FAILURE() << "differs: " << path;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+
+    static void ExpectInstalledInto(const std::string& folder) {
+        ASSERT_NO_FATAL_FAILURE(ExpectArchiveUnpackedInto(folder));
+        EXPECT_FALSE(FileExists(folder + "\\lanyou.zip"));
+        for (const char* ini : {"\\lanyou\\config.ini", "\\lanyou\\Restore.ini"})
+            EXPECT_EQ(PhotoFolderSetting(folder + ini), folder + "\\lanyou\\imagas") << ini;
+
+        const struct {
+            std::string link, target, description;
+        } links[] = {
+            {DesktopLinkPath(), folder + "\\lanyou.exe", kDesktopDescription},
+            {ApplicationLinkPath(), folder + "\\lanyou.exe", "岚柚抽奖软件"},
+            {UninstallLinkPath(), folder + "\\Uninstall.exe", "卸载岚柚抽奖软件"},
+        };
+        for (const auto& expected : links) {
+            SCOPED_TRACE(expected.link);
+            ASSERT_TRUE(FileExists(expected.link));
+            const LinkContent link = ReadShellLink(expected.link);
+            EXPECT_EQ(link.target, expected.target);
+            EXPECT_EQ(link.description, expected.description);
+            EXPECT_EQ(link.arguments, "");
+            EXPECT_EQ(link.workingFolder, "");
+        }
+
+        EXPECT_EQ(UninstallValue("DisplayName"), "岚柚抽奖软件");
+        EXPECT_EQ(UninstallValue("UninstallString"), "\"" + folder + "\\Uninstall.exe\"");
+        EXPECT_EQ(UninstallValue("DisplayIcon"), folder + "\\lanyou.exe");
+        EXPECT_EQ(UninstallValue("DisplayVersion"), "v3.0");
+    }
+
+    // Nothing of the run's configuration steps happened.
+    static void ExpectNothingConfigured() {
+        EXPECT_FALSE(FileExists(DesktopLinkPath()));
+        EXPECT_FALSE(FileExists(ProgramsFolder() + "岚柚抽奖软件"));
+        EXPECT_EQ(UninstallValue("DisplayName"), "<absent>");
+    }
+
+    ComInit com_;
+};
+
+TEST_F(InstallRun, InstallsTheApplicationThenInstallsItAgainIntoAChineseFolder) {
+    {
+        SCOPED_TRACE("default folder");
+        SetupWalker w(SETUP_EXE_PATH);
+        ASSERT_TRUE(w.WalkToProgressPage()) << w.ShownChildren();
+
+        // A double click: the second click meets a disabled Install button.
+        ScreenWatcher statusLine;
+        statusLine.Start(w.ControlRect(pages::ProgressPage, progress::StatusLine));
+        const DWORD clicked = ::GetTickCount();
+        w.Click(pages::ProgressPage, progress::InstallButton);
+        w.Click(pages::ProgressPage, progress::InstallButton);
+        ASSERT_TRUE(w.WaitForPage(pages::FinishPage, kRunTimeoutMs)) << w.ShownChildren();
+        const DWORD finished = ::GetTickCount() - clicked;
+        const StatusLineStory story = ReadStory(statusLine.Stop(), finished);
+        std::printf("install run: %lu ms from the Install click to FinishPage, the %lu ms pause included\n",
+                    static_cast<unsigned long>(finished), static_cast<unsigned long>(kPauseMs));
+
+        // The pause shows one text for 5 s, during which no entry's path
+        // appears; one run only, so one pause. While the run serves no
+        // messages the status line still changes on the screen.
+        EXPECT_GE(story.pauseLastedMs, kPauseMs - 50);
+        EXPECT_LT(story.pauseLastedMs, 2 * kPauseMs - 500) << "a second run paused again";
+        EXPECT_LT(story.pauseShownAtMs, 3000u);
+        EXPECT_GE(story.picturesAfterPause, 5u) << "the status line did not show the entries as they came";
+
+        ExpectInstalledInto(kDefaultFolder);
+
+        // Finish with the run-now box ticked starts the installed program.
+        w.Click(pages::FinishPage, pages::finish::FinishButton);
+        ASSERT_TRUE(w.process().WaitForExit(10000));
+        EXPECT_EQ(w.process().exitCode(), 0);
+        const auto record = WaitForStandInRecord(std::string(kDefaultFolder) + "\\stand_in_record.txt");
+        ASSERT_TRUE(record.has_value()) << "the installed lanyou.exe did not start";
+        EXPECT_EQ(record->commandLine, std::string("\"") + kDefaultFolder + "\\lanyou.exe\"");
+        EndProcessesNamed("lanyou.exe");
+    }
+    {
+        SCOPED_TRACE("Chinese folder over the first installation");
+        SetupWalker w(SETUP_EXE_PATH);
+        ASSERT_TRUE(w.WalkToProgressPage(kChineseFolder)) << w.ShownChildren();
+
+        // The page answers during the pause: the exit question opens, and
+        // "取消" lets the run go on.
+        const DWORD clicked = ::GetTickCount();
+        w.Click(pages::ProgressPage, progress::InstallButton);
+        PumpMessages(1000);
+        ASSERT_TRUE(w.AnswerExit(pages::ProgressPage, progress::CancelButton, "取消"));
+        EXPECT_LT(::GetTickCount() - clicked, kPauseMs) << "the question waited for the pause to end";
+        ASSERT_TRUE(w.WaitForPage(pages::FinishPage, kRunTimeoutMs)) << w.ShownChildren();
+        EXPECT_GE(::GetTickCount() - clicked, kPauseMs);
+
+        ExpectInstalledInto(kChineseFolder);
+        EXPECT_EQ(PhotoFolderSetting(std::string(kDefaultFolder) + "\\lanyou\\config.ini"),
+                  std::string(kDefaultFolder) + "\\lanyou\\imagas")
+            << "the first installation's settings were touched";
+
+        // Untick the run-now box: Finish then starts nothing.
+        w.Click(pages::FinishPage, pages::finish::RunNowBox);
+        PumpMessages(300);
+        w.Click(pages::FinishPage, pages::finish::FinishButton);
+        ASSERT_TRUE(w.process().WaitForExit(10000));
+        EXPECT_EQ(w.process().exitCode(), 0);
+        EXPECT_FALSE(WaitForStandInRecord(std::string(kChineseFolder) + "\\stand_in_record.txt", 1500));
+    }
+}
+
+// Leaving during the pause: the run stops there, removes the archive file it
+// wrote and extracts nothing; the installer ends with 0 and no error box.
+TEST_F(InstallRun, LeavingDuringThePauseEndsTheRunAndRemovesTheArchiveFile) {
+    enum class Leave { ConfirmedExit, CloseButton };
+    const struct {
+        const char* name;
+        Leave leave;
+    } cases[] = {
+        {"exit confirmed", Leave::ConfirmedExit},
+        {"close button", Leave::CloseButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = std::string(kTestRoot) + "\\" + c.name;
+        SetupWalker w(SETUP_EXE_PATH);
+        ASSERT_TRUE(w.WalkToProgressPage(folder.c_str())) << w.ShownChildren();
+        w.Click(pages::ProgressPage, progress::InstallButton);
+        ASSERT_TRUE(WaitUntil([&] { return FileExists(folder + "\\lanyou.zip"); }, 3000));
+        PumpMessages(500);
+        if (c.leave == Leave::ConfirmedExit) {
+            ASSERT_TRUE(w.AnswerExit(pages::ProgressPage, progress::CancelButton, "确定"));
+        } else {
+            w.ClickCloseButton();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return w.PageWindow() == nullptr; }, 3000)) << "the page stayed";
+        ASSERT_TRUE(w.process().WaitForExit(kPauseMs + 10000)) << "the installer did not end";
+        EXPECT_EQ(w.process().exitCode(), 0) << "ended with an error";
+        EXPECT_FALSE(FileExists(folder + "\\lanyou.zip"));
+        EXPECT_TRUE(IsFolder(folder));
+        EXPECT_FALSE(FileExists(folder + "\\lanyou.exe"));
+        EXPECT_FALSE(FileExists(folder + "\\lanyou"));
+        ExpectNothingConfigured();
+    }
+}
+
+// setup.exe built around a broken archive: the pause, then the failure
+// display; the archive file and what was written before the failure stay,
+// nothing is configured, nothing lands outside the install folder, and the
+// page lets the user do nothing but leave.
+TEST_F(InstallRun, ABrokenArchiveEndsInTheFailureDisplay) {
+    const struct {
+        const char* name;
+        const char* installer;
+    } cases[] = {
+        {"damaged", DAMAGED_SETUP_EXE_PATH},
+        {"hostile", HOSTILE_SETUP_EXE_PATH},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = std::string(kTestRoot) + "\\" + c.name + "\\draw";
+        SetupWalker w(c.installer);
+        ASSERT_TRUE(w.WalkToProgressPage(folder.c_str())) << w.ShownChildren();
+        const DWORD clicked = ::GetTickCount();
+        w.Click(pages::ProgressPage, progress::InstallButton);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return IsShown(w.ControlWindow(pages::ProgressPage, progress::SupportBadge)) &&
+                       IsShown(w.ControlWindow(pages::ProgressPage, progress::SupportLabel));
+            },
+            kRunTimeoutMs))
+            << "no badge and label";
+        EXPECT_GE(::GetTickCount() - clicked, kPauseMs) << "failed before the pause";
+
+        EXPECT_TRUE(FileExists(folder + "\\lanyou.zip"));
+        EXPECT_TRUE(FileExists(folder + "\\lanyou.exe")) << "the entry ahead of the failure is missing";
+        EXPECT_EQ(PhotoFolderSetting(folder + "\\lanyou\\config.ini"), "C:\\old\\imagas");
+        EXPECT_FALSE(FileExists(folder + "\\Uninstall.exe")) << "the run went on past the failure";
+        for (const char* outside : {"\\escaped.txt", "\\escaped-too.txt"}) {
+            EXPECT_FALSE(FileExists(std::string(kTestRoot) + "\\" + c.name + outside)) << outside;
+            EXPECT_FALSE(FileExists(std::string(kTestRoot) + outside)) << outside;
+        }
+        ExpectNothingConfigured();
+
+        w.Click(pages::ProgressPage, progress::BackButton);
+        EXPECT_TRUE(w.StaysOn(pages::ProgressPage)) << "Back works after the failure";
+        ASSERT_TRUE(w.AnswerExit(pages::ProgressPage, progress::CancelButton, "确定"));
+        ASSERT_TRUE(w.process().WaitForExit(10000));
+        EXPECT_EQ(w.process().exitCode(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace setup::test
