@@ -331,7 +331,9 @@ int main(int argc, char** argv) {
     std::printf("install run: median of %d rounds, hosted in this process, Install click raised as the button does\n",
                 installRounds);
     std::printf("  folder + archive write:      %7.3f s\n", median(&RunPhases::archive));
-    std::printf("  pause (not counted):         %7.3f s\n", median(&RunPhases::pause));
+    std::printf("  pause (not counted):         %7.3f s (its end seen to within one timer period, which the"
+                " extraction counts)\n",
+                median(&RunPhases::pause));
     std::printf("  extraction with %3d events:  %7.3f s (%.2f ms per update of status line and bar)\n",
                 runs.front().events, median(&RunPhases::extraction), median(&RunPhases::perUpdate) * 1000.0);
     std::printf("  configuration to FinishPage: %7.3f s\n", median(&RunPhases::configuration));
