@@ -1,16 +1,23 @@
 # Compile and link settings for our own code (not for third-party sources).
 
+# Every function and every object in a section of its own, so that the linker
+# can leave out what a program never uses (--gc-sections below). minizip is
+# compiled so too.
+set(SETUP_SECTION_OPTIONS -ffunction-sections -fdata-sections)
+
 # Sources are UTF-8; the program's texts are GBK (code page 936), so string
 # literals are turned into GBK bytes by the compiler.
 set(SETUP_COMMON_OPTIONS
     -Wall -Wextra
-    -finput-charset=UTF-8 -fexec-charset=GBK)
+    -finput-charset=UTF-8 -fexec-charset=GBK
+    ${SETUP_SECTION_OPTIONS})
 set(SETUP_COMMON_DEFINITIONS
     WIN32_LEAN_AND_MEAN NOMINMAX
     _WIN32_WINNT=0x0601 WINVER=0x0601)
 
 # Only Windows' own DLLs may be imported: libgcc, libstdc++ and winpthread go in statically.
-set(SETUP_STATIC_LINK_OPTIONS -static -static-libgcc -static-libstdc++)
+# The linker drops the sections nothing refers to (see SETUP_SECTION_OPTIONS).
+set(SETUP_STATIC_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
 
 function(setup_target_defaults target)
     target_compile_options(${target} PRIVATE ${SETUP_COMMON_OPTIONS})

@@ -23,7 +23,7 @@ set_target_properties(zlib_static PROPERTIES
 add_library(minizip STATIC "${MINIZIP_DIR}/unzip.c" "${MINIZIP_DIR}/ioapi.c")
 target_include_directories(minizip SYSTEM PUBLIC "${MINIZIP_DIR}")
 target_compile_definitions(minizip PUBLIC NOCRYPT NOUNCRYPT)
-target_compile_options(minizip PRIVATE -w)
+target_compile_options(minizip PRIVATE -w ${SETUP_SECTION_OPTIONS})
 target_link_libraries(minizip PUBLIC zlib_static)
 
 if(SETUP_BUILD_TESTS)

@@ -1,11 +1,18 @@
 #include "kit/page_skin.h"
 
+#include "kit/window_shape.h"
+
 namespace setup::kit {
 namespace {
 
 constexpr char kSkinProperty[] = "SetupKitPageSkin";
-// Beneath the skin's rounded corners and shadow.
+// A page without a skin image.
 constexpr COLORREF kPageColour = RGB(255, 255, 255);
+// Beneath the pixels of the card's edge that are only partly opaque: the
+// colour of the shadow that the shape leaves out, so the edge darkens a
+// little as it did over the shadow, instead of showing a light fringe on a
+// dark desktop.
+const Gdiplus::Color kBeneathCardEdge(255, 0, 0, 0);
 
 SIZE ClientSize(HWND page) {
     RECT client{};
@@ -17,17 +24,31 @@ SIZE ClientSize(HWND page) {
 
 PageSkin::PageSkin(HWND page, const Gdiplus::Bitmap* background, std::uint32_t version)
     : page_(page), version_(version), rendered_(ClientSize(page).cx, ClientSize(page).cy) {
+    const int width = rendered_.width(), height = rendered_.height();
     // Rendered with GDI+ straight into the surface's pixels; every pixel ends
     // up opaque, so copying them with BitBlt shows what GDI+ would draw.
-    if (const std::unique_ptr<Gdiplus::Bitmap> pixels = rendered_.PixelsAsBitmap()) {
-        Gdiplus::Graphics graphics(pixels.get());
-        graphics.Clear(Gdiplus::Color(255, GetRValue(kPageColour), GetGValue(kPageColour), GetBValue(kPageColour)));
-        if (background) {
-            graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-            graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-            graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(background),
-                               Gdiplus::Rect(0, 0, rendered_.width(), rendered_.height()));
+    const std::unique_ptr<Gdiplus::Bitmap> pixels = rendered_.PixelsAsBitmap();
+    if (!background) {
+        if (pixels) {
+            Gdiplus::Graphics graphics(pixels.get());
+            graphics.Clear(Gdiplus::Color(255, GetRValue(kPageColour), GetGValue(kPageColour), GetBValue(kPageColour)));
         }
+        SetWindowShape(page, UniqueGdiObject());
+    } else {
+        Gdiplus::Bitmap stretched(width, height, PixelFormat32bppPARGB);
+        {
+            Gdiplus::Graphics stretching(&stretched);
+            stretching.Clear(Gdiplus::Color(0, 0, 0, 0));
+            stretching.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+            stretching.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+            stretching.DrawImage(const_cast<Gdiplus::Bitmap*>(background), Gdiplus::Rect(0, 0, width, height));
+        }
+        if (pixels) {
+            Gdiplus::Graphics graphics(pixels.get());
+            graphics.Clear(kBeneathCardEdge);
+            graphics.DrawImage(&stretched, 0, 0, width, height);
+        }
+        SetWindowShape(page, RegionOfOpaquePixels(stretched));
     }
     ::SetPropA(page, kSkinProperty, this);
 }

@@ -1,6 +1,8 @@
 // The skin of a page: its background image stretched over the page's client
 // area, rendered once and shared by every control of the page, so each one
-// can paint the background beneath itself and blend its images over it.
+// can paint the background beneath itself and blend its images over it; and
+// its shape: the page is cut to the part of the image that is opaque (its
+// rounded card), so the desktop shows around it (window_shape.h).
 // WindowEx attaches it to the page; the other kit controls paint from it.
 #pragma once
 
@@ -15,8 +17,9 @@ namespace setup::kit {
 
 class PageSkin {
 public:
-    // Renders `background` (may be null: plain colour) at the page's client
-    // size. `version` tells this rendering from the page's earlier ones.
+    // Renders `background` (may be null: plain colour, the whole rectangle)
+    // at the page's client size and cuts the page to its shape. `version`
+    // tells this rendering from the page's earlier ones.
     PageSkin(HWND page, const Gdiplus::Bitmap* background, std::uint32_t version);
     ~PageSkin();
     PageSkin(const PageSkin&) = delete;

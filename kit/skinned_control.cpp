@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "kit/page_change_press.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
 
@@ -90,7 +91,7 @@ LRESULT SkinnedControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_LBUTTONDOWN:
-            if (IgnoresPointer()) return 0;
+            if (IgnoresPointer() || !TakesLeftPress(page())) return 0;
             pressed_ = true;
             ::SetCapture(self);
             RepaintNow();

@@ -1,5 +1,6 @@
-// A stand-in for the installed application ("lanyou.exe") in the tests: a
-// Windows GUI program that the tests start, find and end as the installer
+// A stand-in for the installed application ("lanyou.exe"): a Windows GUI
+// program that the default application archive carries (as lanyou.exe and
+// as Uninstall.exe) and that the tests start, find and end as the installer
 // would start, find and end the real one.
 //
 //   lanyou.exe [--title=<text>] [--exit] [anything else, ignored]

@@ -36,6 +36,15 @@ std::string DescribePlace(const void* returnAddress) {
     return place;
 }
 
+// A quit message in the queue would close the box the moment it opens, so the
+// user would never read why the program ends. The exit code is -1 whatever
+// the quit message said.
+void DropPendingQuit() {
+    MSG quit;
+    while (::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
 }  // namespace
 
 void RaiseFatalError(const char* message, int errorCode) {
@@ -49,6 +58,7 @@ void RaiseFatalError(const char* message, int errorCode) {
     if (errorCode != 0) text += kCodeLine + std::to_string(errorCode);
     if (message && *message) text += std::string(kMessageLine) + message;
     text += kPlaceLine + DescribePlace(__builtin_return_address(0));
+    DropPendingQuit();
     ::MessageBoxA(nullptr, text.c_str(), kFatalCaption, MB_OK | MB_ICONERROR);
 
     state.exitCallbacks.clear();

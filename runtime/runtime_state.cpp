@@ -46,7 +46,10 @@ void RuntimeState::PageDestroyed(HWND window) {
         loadedPages.erase(it);
         break;
     }
-    if (loopStarted && !replacingPage && loadedPages.empty()) ::PostQuitMessage(0);
+    // Once the program is ending, a page that goes (e.g. an unload still
+    // queued while the fatal-error box is open) must not post a quit message:
+    // it would close that box unread.
+    if (loopStarted && !replacingPage && !ending && loadedPages.empty()) ::PostQuitMessage(0);
 }
 
 EventOutcome DispatchEvent(std::uint32_t windowNumber, std::uint32_t controlNumber, int event,

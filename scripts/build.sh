@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds both targets:
-#   build/win32  i686, the shipped setup.exe (no tests)
+#   build/win32  i686, the shipped setup.exe (no tests): built for size
+#                (MinSizeRel) and without a symbol table
 #   build/win64  x86_64, the same program plus the tests run under wine64
+#                (Release, symbols kept)
 # Usage: scripts/build.sh [win32|win64]...   (default: both)
 #
 # SETUP_PAYLOAD=/path/app.zip embeds that ZIP file as the application in both
@@ -23,18 +25,18 @@ fi
 
 for target in "${targets[@]}"; do
     case "$target" in
-        win32) toolchain=toolchain-i686.cmake; tests=OFF ;;
-        win64) toolchain=toolchain-x86_64.cmake; tests=ON ;;
+        win32) toolchain=toolchain-i686.cmake; tests=OFF; build_type=MinSizeRel ;;
+        win64) toolchain=toolchain-x86_64.cmake; tests=ON; build_type=Release ;;
         *) echo "build: unknown target '$target' (win32 or win64)" >&2; exit 2 ;;
     esac
     dir="$root_dir/build/$target"
-    cached_payload=$(sed -n 's/^SETUP_PAYLOAD:FILEPATH=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)
-    if [ ! -f "$dir/build.ninja" ] || [ "$cached_payload" != "$payload" ]; then
-        cmake -S "$root_dir" -B "$dir" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/$toolchain" \
-            -DCMAKE_BUILD_TYPE=Release \
-            -DSETUP_BUILD_TESTS=$tests \
-            -DSETUP_PAYLOAD="$payload" >/dev/null
-    fi
+    # Configured every time (it takes a second), so a build folder made by an
+    # older version of this script takes up the current settings; a payload
+    # that did not change re-embeds nothing.
+    cmake -S "$root_dir" -B "$dir" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/$toolchain" \
+        -DCMAKE_BUILD_TYPE=$build_type \
+        -DSETUP_BUILD_TESTS=$tests \
+        -DSETUP_PAYLOAD="$payload" >/dev/null
     cmake --build "$dir" -j "$jobs"
 done

@@ -16,7 +16,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 packages=(
-    cmake ninja-build dpkg-dev locales
+    cmake ninja-build dpkg-dev locales tzdata acl
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
     libz-mingw-w64-dev
     googletest

@@ -7,8 +7,9 @@ start_private_display() {
     command -v Xvfb >/dev/null || { echo "Xvfb is missing (run scripts/install-deps.sh)" >&2; return 1; }
     local display_file
     display_file=$(mktemp)
-    # Xvfb picks a free number and writes it to fd 3 once it is ready.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # Xvfb picks a free number and writes it to fd 3 once it is ready. The
+    # root window is black, a dark desktop beneath the windows.
+    Xvfb -displayfd 3 -screen 0 "$screen" -br -nolisten tcp 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
     if [ ! -s "$display_file" ]; then

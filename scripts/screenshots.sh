@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the installer as the program shows it under wine, on a private Xvfb
-# screen:
+# screen whose black root window stands for a dark desktop (around each
+# page's card the pictures show that desktop):
 #   pages    each of the five pages, opened by page_viewer.exe, saved as
 #            docs/pages/<page>.png
 #   install  setup.exe clicked through to the install run: the progress page
@@ -63,7 +64,7 @@ click_page() {
 # installer is then left through its close button.
 shoot_install_run() {
     local installer=$1 wait_seconds=$2 picture=$3
-    rm -rf "$root_dir/build/wine-drives/d/Program Files/draw"
+    rm -rf "$WINEPREFIX/drives/d/Program Files/draw"
     "$root_dir/scripts/wine-run.sh" "$installer" &
     local setup_pid=$!
     sleep 6
@@ -77,7 +78,7 @@ shoot_install_run() {
     echo "screenshots: $picture"
     click_page 607 25    # the skin's close button
     wait "$setup_pid" || true
-    rm -rf "$root_dir/build/wine-drives/d/Program Files/draw"
+    rm -rf "$WINEPREFIX/drives/d/Program Files/draw"
 }
 
 shoot_install() {

@@ -3,7 +3,10 @@
 # wine: in a window on your desktop when DISPLAY is set, else on a private
 # Xvfb display (where a screenshot is the only way to see it).
 # SETUP_EXE picks another build (default: build/win64/setup.exe, since this
-# machine's wine runs 64-bit programs only).
+# machine's wine runs 64-bit programs only). SETUP_PAYLOAD=/path/app.zip
+# embeds that archive as the application (see build.sh). The installer
+# installs for real into the prefix: D:\Program Files\draw is
+# build/wineprefix/drives/d/Program Files/draw.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)

@@ -2,9 +2,12 @@
 # Makes the project's wine prefix ("ensure": only when missing; "fresh": anew).
 # The prefix gets a Chinese font in place of 宋体 (SimSun), which wine lacks,
 # so pages and boxes render their GBK texts, and the drives the folder check is
-# tested against, each on a folder of its own under build/wine-drives:
+# tested against, each on a folder of its own in the prefix (drives/<letter>):
 #   D: fixed (the default install folder is on D:), E: CD-ROM, R: RAM disk;
 #   C: and Z: are wine's own; every other letter has no drive.
+# Wine links the user's shell folders (Desktop, Documents, ...) to the Unix
+# home folder; here they are folders of the prefix, so a link put on the
+# desktop by a test stays in the prefix.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,8 +27,6 @@ fi
 [ -f "$WINEPREFIX/.project-ready" ] && exit 0
 
 rm -rf "$WINEPREFIX"
-drives_dir=$(dirname "$WINEPREFIX")/wine-drives
-rm -rf "$drives_dir"
 wineboot --init >/dev/null 2>&1 || { echo "wine-prefix: wineboot --init failed for $WINEPREFIX" >&2; exit 1; }
 
 # set_value KEY NAME DATA: one REG_SZ value. A freshly made prefix's services
@@ -49,12 +50,18 @@ done
 set_value 'HKCU\Software\Wine\X11 Driver' Managed N \
     || { echo "wine-prefix: cannot make the windows unmanaged" >&2; exit 1; }
 drives='HKLM\Software\Wine\Drives'
+drives_dir=$WINEPREFIX/drives
 for drive in d:hd e:cdrom r:ramdisk; do
     letter=${drive%%:*}
     mkdir -p "$drives_dir/$letter"
     ln -sfn "$drives_dir/$letter" "$WINEPREFIX/dosdevices/$letter:"
     set_value "$drives" "$letter:" "${drive#*:}" \
         || { echo "wine-prefix: cannot set the type of drive $letter:" >&2; exit 1; }
+done
+for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    [ -L "$link" ] || continue
+    rm "$link"
+    mkdir "$link"
 done
 wineserver -w
 touch "$WINEPREFIX/.project-ready"

@@ -3,14 +3,14 @@
 // Implemented here; called by the message box.
 #pragma once
 
-#include <string>
+#include "common/wide_text.h"
 
 namespace setup::kit {
 
 // The program's texts are GBK (code page 936) whatever the system's ANSI code page.
 inline constexpr unsigned kGbkCodePage = 936;
 
-// Null and the empty text give the empty string.
-std::wstring WideFromGbk(const char* text);
+// Null and the empty text give the empty text.
+WideText WideFromGbk(const char* text);
 
 }  // namespace setup::kit

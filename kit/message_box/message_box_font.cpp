@@ -31,7 +31,7 @@ std::unique_ptr<Gdiplus::Font> GdiplusFontFor(HDC dc, HFONT font) {
                                            Gdiplus::UnitPixel);
 }
 
-SIZE MeasureText(HFONT font, const std::wstring& text, int maxWidth) {
+SIZE MeasureText(HFONT font, const WideText& text, int maxWidth) {
     if (text.empty()) return SIZE{0, 0};
     HDC screen = ::GetDC(nullptr);
     ScopeExit releaseScreen([screen] { ::ReleaseDC(nullptr, screen); });
@@ -45,7 +45,7 @@ SIZE MeasureText(HFONT font, const std::wstring& text, int maxWidth) {
     return SIZE{static_cast<LONG>(std::ceil(bounds.Width)) + 1, static_cast<LONG>(std::ceil(bounds.Height)) + 1};
 }
 
-void PaintText(Gdiplus::Graphics& graphics, HDC dc, HFONT font, const std::wstring& text,
+void PaintText(Gdiplus::Graphics& graphics, HDC dc, HFONT font, const WideText& text,
                const Gdiplus::RectF& bounds, const Gdiplus::Color& colour, TextPlacement placement) {
     graphics.SetTextRenderingHint(kTextRendering);
     const auto gdiplusFont = GdiplusFontFor(dc, font);

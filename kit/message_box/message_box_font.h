@@ -7,9 +7,9 @@
 #include "kit/graphics.h"
 
 #include <memory>
-#include <string>
 
 #include "common/unique_resource.h"
+#include "common/wide_text.h"
 
 namespace setup::kit {
 
@@ -21,7 +21,7 @@ UniqueGdiObject CreateMessageBoxFont();
 std::unique_ptr<Gdiplus::Font> GdiplusFontFor(HDC dc, HFONT font);
 
 // The room that `text` needs in `font` when lines wrap at `maxWidth` pixels.
-SIZE MeasureText(HFONT font, const std::wstring& text, int maxWidth);
+SIZE MeasureText(HFONT font, const WideText& text, int maxWidth);
 
 enum class TextPlacement {
     Wrapped,     // from the top left, lines wrapping as MeasureText wraps them (the message)
@@ -30,7 +30,7 @@ enum class TextPlacement {
 };
 
 // Draws `text` in `font` into `bounds`.
-void PaintText(Gdiplus::Graphics& graphics, HDC dc, HFONT font, const std::wstring& text,
+void PaintText(Gdiplus::Graphics& graphics, HDC dc, HFONT font, const WideText& text,
                const Gdiplus::RectF& bounds, const Gdiplus::Color& colour, TextPlacement placement);
 
 }  // namespace setup::kit

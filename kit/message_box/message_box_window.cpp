@@ -8,6 +8,7 @@
 #include "kit/message_box/message_box_colours.h"
 #include "kit/message_box/message_box_font.h"
 #include "kit/message_box/message_text_window.h"
+#include "kit/window_shape.h"
 
 namespace setup::kit {
 namespace {
@@ -31,6 +32,9 @@ constexpr UINT_PTR kAutoCloseTimer = 1;
 // Stroke of the close control's cross and its distance from the control's edges.
 constexpr float kCrossPenWidth = 1.5f;
 constexpr int kCrossInset = 10;
+// Rounded corners like the cards of the kit's pages; outside them the
+// desktop shows.
+constexpr int kCornerDiameter = 12;
 
 HINSTANCE ThisModule() { return ::GetModuleHandleW(nullptr); }
 
@@ -65,7 +69,10 @@ Gdiplus::RectF ToRectF(const RECT& rect) {
 }  // namespace
 
 MessageBoxWindow::MessageBoxWindow(const MessageBoxContent& content)
-    : content_(content), font_(CreateMessageBoxFont()), bandBrush_(::CreateSolidBrush(kBandColourRef)) {
+    : content_(content),
+      font_(CreateMessageBoxFont()),
+      bandBrush_(::CreateSolidBrush(kBandColourRef)),
+      frameBrush_(::CreateSolidBrush(kFrameColour.ToCOLORREF())) {
     RegisterBoxClass(Procedure);
     RegisterMessageTextClass(ThisModule());
 
@@ -75,7 +82,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxContent& content)
     measures.title = MeasureText(font, content_.title, kMaxTextWidth);
     measures.picture = PictureSize(content_.picture);
     measures.text = MeasureText(font, content_.text, kMaxTextWidth);
-    for (const std::wstring& caption : content_.captions) {
+    for (const WideText& caption : content_.captions) {
         measures.buttonWidths.push_back(
             std::max<int>(kMinButtonWidth, MeasureText(font, caption, kMaxTextWidth).cx + kButtonTextPadding));
     }
@@ -90,6 +97,8 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxContent& content)
     ::CreateWindowExW(kBoxExStyle, kMessageBoxWindowClass, content_.title.c_str(), kBoxStyle, 0, 0,
                       layout_.client.cx, layout_.client.cy, owner, nullptr, ThisModule(), this);
     if (!created()) return;
+    shape_ = RoundedRectangleRegion(layout_.client, kCornerDiameter);
+    SetWindowShape(handle(), RoundedRectangleRegion(layout_.client, kCornerDiameter));
     if (content_.bigIcon) ::SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(content_.bigIcon));
     if (content_.smallIcon) {
         ::SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(content_.smallIcon));
@@ -224,9 +233,9 @@ void MessageBoxWindow::Paint() {
             graphics.DrawImage(content_.picture, ToRectF(layout_.picture));
         }
         PaintTitleBar(graphics, dc);
-        Gdiplus::Pen frame(kFrameColour, 1.0f);
-        graphics.DrawRectangle(&frame, 0, 0, layout_.client.cx - 1, layout_.client.cy - 1);
     }
+    // The frame follows the rounded edge of the box's shape.
+    if (shape_) ::FrameRgn(dc, static_cast<HRGN>(shape_.get()), static_cast<HBRUSH>(frameBrush_.get()), 1, 1);
     ::EndPaint(handle(), &paint);
 }
 
@@ -289,11 +298,8 @@ void MessageBoxWindow::PaintButton(const DRAWITEMSTRUCT& item) {
     Gdiplus::Pen border(focused ? kButtonFocusBorderColour : kButtonBorderColour, focused ? 2.0f : 1.0f);
     graphics.DrawRectangle(&border, place.left, place.top, width - 1, height - 1);
 
-    const int length = ::GetWindowTextLengthW(item.hwndItem);
-    std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(::GetWindowTextW(item.hwndItem, caption.data(), length + 1)));
-    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), caption, ToRectF(place), kMessageTextColour,
-              TextPlacement::Centred);
+    PaintText(graphics, item.hDC, static_cast<HFONT>(font_.get()), WideWindowText(item.hwndItem), ToRectF(place),
+              kMessageTextColour, TextPlacement::Centred);
 }
 
 LRESULT MessageBoxWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,10 +7,10 @@
 
 #include "kit/graphics.h"
 
-#include <string>
 #include <vector>
 
 #include "common/unique_resource.h"
+#include "common/wide_text.h"
 #include "kit/message_box/message_box_layout.h"
 
 namespace setup::kit {
@@ -18,10 +18,10 @@ namespace setup::kit {
 // What the box shows. The icons and the picture belong to the caller and must
 // outlive the window.
 struct MessageBoxContent {
-    std::wstring title;
-    std::wstring text;
-    std::vector<std::wstring> captions;
-    std::wstring tickBoxText;  // empty: no tick box
+    WideText title;
+    WideText text;
+    std::vector<WideText> captions;
+    WideText tickBoxText;  // empty: no tick box
     bool tickBoxChecked = false;
     int defaultButton = 1;  // 1-based; has the focus and answers Enter
     int autoCloseMs = 0;    // 0: never closes by itself
@@ -67,6 +67,8 @@ private:
     const MessageBoxContent& content_;
     UniqueGdiObject font_;
     UniqueGdiObject bandBrush_;
+    UniqueGdiObject frameBrush_;
+    UniqueGdiObject shape_;  // the window's rounded shape, in client coordinates, for its frame
     MessageBoxLayout layout_;
     HWND tickBox_ = nullptr;
     HWND focus_ = nullptr;  // the child that gets the focus whenever the box is activated

@@ -1,20 +1,12 @@
 #include "kit/message_box/message_text_window.h"
 
-#include <string>
-
+#include "common/wide_text.h"
 #include "kit/message_box/message_box.h"
 #include "kit/message_box/message_box_colours.h"
 #include "kit/message_box/message_box_font.h"
 
 namespace setup::kit {
 namespace {
-
-std::wstring WindowText(HWND window) {
-    const int length = ::GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
 
 void Paint(HWND window) {
     PAINTSTRUCT paint;
@@ -27,7 +19,7 @@ void Paint(HWND window) {
         graphics.FillRectangle(&background, 0, 0, client.right, client.bottom);
         // The font handle lives in the window's user data (WM_SETFONT below).
         const auto font = reinterpret_cast<HFONT>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-        PaintText(graphics, dc, font, WindowText(window),
+        PaintText(graphics, dc, font, WideWindowText(window),
                   Gdiplus::RectF(0, 0, static_cast<Gdiplus::REAL>(client.right),
                                  static_cast<Gdiplus::REAL>(client.bottom)),
                   kMessageTextColour, TextPlacement::Wrapped);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/unique_resource.h"
+#include "common/wide_text.h"
 #include "runtime/operations/texts.h"
 
 namespace setup::runtime {
@@ -28,15 +29,6 @@ int CsidlOf(int kind) {
 bool HasExtension(const char* path) {
     const char* fileName = path + FindLastCharacter(path, '\\') + 1;
     return FindLastCharacter(fileName, '.') >= 0;
-}
-
-std::wstring ToWide(const std::string& text) {
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-    wide.resize(static_cast<std::size_t>(length - 1));
-    return wide;
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ bool CreateShortcut(const char* linkPath, const char* target, const char* descri
 
     UniqueComPtr<IPersistFile> persist;
     if (FAILED(link.get()->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(persist.put())))) return false;
-    const std::wstring widePath = ToWide(file);
+    const WideText widePath = WideFromMultiByte(CP_ACP, file.c_str());
     return !widePath.empty() && SUCCEEDED(persist.get()->Save(widePath.c_str(), TRUE));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -236,7 +237,7 @@ TEST_F(KitTest, PropertyWritesShowOnTheScreenWithoutMessageProcessing) {
 }
 
 // What the bar and the label should show, drawn the straightforward way: the
-// page background stretched over the page, the part beneath the control
+// page's skin made from its image, the part beneath the control
 // drawn with GDI+ onto a bitmap compatible with the screen, the control drawn
 // over it in the same GDI+ session, nothing kept from one drawing to the next.
 struct ReferenceLook {
@@ -255,13 +256,21 @@ std::vector<std::uint32_t> DrawReference(HWND control, const ReferenceLook& look
     ::MapWindowPoints(control, page, reinterpret_cast<POINT*>(&place), 2);
     const int width = place.right - place.left, height = place.bottom - place.top;
     const kit::Picture background = kit::DecodePicture(look.background);
-    Gdiplus::Bitmap skin(client.right, client.bottom, PixelFormat32bppPARGB);
+    // The skin: the image stretched on its own, then laid over black (the
+    // colour beneath the card's soft edge).
+    Gdiplus::Bitmap stretched(client.right, client.bottom, PixelFormat32bppPARGB);
     {
-        Gdiplus::Graphics graphics(&skin);
-        graphics.Clear(Gdiplus::Color(255, 255, 255, 255));
+        Gdiplus::Graphics graphics(&stretched);
+        graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
         graphics.DrawImage(background.get(), Gdiplus::Rect(0, 0, client.right, client.bottom));
+    }
+    Gdiplus::Bitmap skin(client.right, client.bottom, PixelFormat32bppPARGB);
+    {
+        Gdiplus::Graphics graphics(&skin);
+        graphics.Clear(Gdiplus::Color(255, 0, 0, 0));
+        graphics.DrawImage(&stretched, 0, 0, client.right, client.bottom);
     }
     HDC screen = ::GetDC(nullptr);
     const ScopeExit releaseScreen([screen] { ::ReleaseDC(nullptr, screen); });
@@ -433,6 +442,44 @@ TEST_F(KitTest, TheSkinsCloseButtonClosesThePageAtOnce) {
     ClickAt(CentreOf(closeButton));
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(page); }, 5000));
     EXPECT_EQ(runtime::FindPageWindow(kPage), nullptr);
+}
+
+// Around the skin's rounded card the page shows what lies beneath it, not a
+// fill colour: its corners and the place of the image's soft shadow.
+TEST_F(KitTest, AroundTheSkinsCardThePageShowsTheDesktopBeneath) {
+    struct Probe {
+        const char* name;
+        int x, y;  // in the page, 636 x 387
+        bool desktop;
+    };
+    const Probe probes[] = {
+        {"top-left corner", 1, 1, true},
+        {"top-right corner", 634, 1, true},
+        {"bottom-left corner", 1, 385, true},
+        {"bottom-right corner", 634, 385, true},
+        {"under the card's bottom edge", 318, 384, true},
+        {"on the card", 40, 150, false},
+    };
+    HWND page = runtime::FindPageWindow(kPage);
+    RECT place{};
+    ::GetWindowRect(page, &place);
+    std::vector<COLORREF> shown;
+    for (const Probe& probe : probes) shown.push_back(ScreenPixel(place.left + probe.x, place.top + probe.y));
+    ::ShowWindow(page, SW_HIDE);
+    PumpMessages(300);
+    for (std::size_t i = 0; i < std::size(probes); ++i) {
+        const Probe& probe = probes[i];
+        SCOPED_TRACE(probe.name);
+        const COLORREF beneath = ScreenPixel(place.left + probe.x, place.top + probe.y);
+        if (probe.desktop) {
+            EXPECT_EQ(shown[i], beneath);
+        } else {
+            EXPECT_NE(shown[i], beneath);
+            // The red skin's card.
+            EXPECT_GT(GetRValue(shown[i]), 150);
+            EXPECT_LT(GetGValue(shown[i]), 110);
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // What the box shows and where: its icons and picture, the text sized to its
-// lines, and the box centred on its owner or the screen.
+// lines, the box centred on its owner or the screen, and its rounded corners.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/unique_resource.h"
 #include "kit/message_box/message_box.h"
@@ -129,6 +131,61 @@ TEST(MessageBoxLayout, CentredOnTheOwnerOrElseOnTheScreen) {
         EXPECT_EQ(shownOwner, row.owner);
         EXPECT_NEAR((place.left + place.right) / 2, row.expectedCentre.x, 1);
         EXPECT_NEAR((place.top + place.bottom) / 2, row.expectedCentre.y, 1);
+    }
+}
+
+// The box's corners are rounded like the cards of the kit's pages: there the
+// desktop beneath shows, while just inside them the title bar is the box's own.
+TEST(MessageBoxLayout, ItsRoundedCornersShowTheDesktopBeneath) {
+    struct Probe {
+        const char* name;
+        bool right, bottom;  // which corner
+        int inset;           // pixels in from both of its edges
+        bool desktop;
+    };
+    const Probe probes[] = {
+        {"top-left corner", false, false, 0, true},
+        {"top-right corner", true, false, 0, true},
+        {"bottom-left corner", false, true, 0, true},
+        {"bottom-right corner", true, true, 0, true},
+        {"the title bar inside the top-left corner", false, false, 6, false},
+    };
+    const COLORREF titleBar = RGB(200, 62, 56);
+    auto pointOf = [](const RECT& place, const Probe& probe) {
+        return POINT{probe.right ? place.right - 1 - probe.inset : place.left + probe.inset,
+                     probe.bottom ? place.bottom - 1 - probe.inset : place.top + probe.inset};
+    };
+    std::vector<COLORREF> shown, beneath;
+    const BoxRun run = RunBox([&] { return MessageBoxEx({}, "告警 :", {}, "请回答"); },
+                              [&](HWND box) {
+                                  RECT place{};
+                                  ::GetWindowRect(box, &place);
+                                  // Painted once the title bar shows.
+                                  const POINT title = pointOf(place, probes[4]);
+                                  PollUntil([&] { return ScreenPixel(title.x, title.y) == titleBar; }, 3000);
+                                  for (const Probe& probe : probes) {
+                                      const POINT at = pointOf(place, probe);
+                                      shown.push_back(ScreenPixel(at.x, at.y));
+                                  }
+                                  ::ShowWindowAsync(box, SW_HIDE);
+                                  ::Sleep(300);
+                                  for (const Probe& probe : probes) {
+                                      const POINT at = pointOf(place, probe);
+                                      beneath.push_back(ScreenPixel(at.x, at.y));
+                                  }
+                                  ::PostMessageW(box, WM_CLOSE, 0, 0);
+                              });
+    ASSERT_TRUE(run.boxFound);
+    EXPECT_FALSE(run.rescued) << "the box was left open";
+    ASSERT_EQ(shown.size(), std::size(probes));
+    for (std::size_t i = 0; i < std::size(probes); ++i) {
+        SCOPED_TRACE(probes[i].name);
+        if (probes[i].desktop) {
+            EXPECT_EQ(shown[i], beneath[i]);
+        } else {
+            EXPECT_EQ(shown[i], titleBar);
+            EXPECT_NE(beneath[i], titleBar);
+        }
     }
 }
 

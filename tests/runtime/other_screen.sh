@@ -6,8 +6,9 @@ set -euo pipefail
 root_dir=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root_dir/scripts/lib-display.sh"
 
-# Wine keeps the screen's size per prefix, so this run gets its own prefix.
-export WINEPREFIX=$root_dir/build/wineprefix-other-screen
+# Wine keeps the screen's size per prefix, so this run gets its own prefix,
+# beside the one of the other tests.
+export WINEPREFIX=${WINEPREFIX:-$root_dir/build/wineprefix}-other-screen
 start_private_display 1023x767x24
 export SETUP_EXPECTED_SCREEN=1023x767
 trap 'WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true; stop_private_display' EXIT

@@ -32,6 +32,9 @@ TEST(ProgramEnd, FatalErrorsShowTheBoxAndExitWithMinusOneWithoutExitCallbacks) {
     const Case cases[] = {
         {"fatal-read", "指定窗口或窗口组件不存在或尚未载入", false},
         {"fatal-find", "指定窗口或窗口组件不存在或尚未载入", true},
+        // The quit message of the last page's loss must not take the box away.
+        {"fatal-after-quit", "指定窗口或窗口组件不存在或尚未载入", false},
+        {"fatal-unloading", "指定窗口或窗口组件不存在或尚未载入", false},
         {"bad-pages", "载入窗口模板数据段出错!", false},
         {"no-start", "载入启动窗口失败", false},
     };
@@ -42,6 +45,8 @@ TEST(ProgramEnd, FatalErrorsShowTheBoxAndExitWithMinusOneWithoutExitCallbacks) {
         ASSERT_TRUE(host.started());
         HWND box = WaitForTopLevelWindow(host.id(), "错误", 20000);
         ASSERT_NE(box, nullptr);
+        // The box waits for the user: nothing closes it on its own.
+        EXPECT_FALSE(host.WaitForExit(500)) << "the box closed unanswered";
         const std::string text = MessageBoxText(box);
         EXPECT_EQ(text.rfind("运行时出错!", 0), 0u) << text;
         EXPECT_NE(text.find(std::string("错误信息：") + c.message), std::string::npos) << text;

@@ -5,6 +5,11 @@
 //                the exit callbacks run
 //   fatal-read   reads a property of a page that is not loaded
 //   fatal-find   looks up a component whose page is not loaded
+//   fatal-after-quit   in the loop, the last page is unloaded inside the
+//                pause, which keeps the quit message for the loop; then a
+//                page that is not loaded is read
+//   fatal-unloading    in the loop, a page that is not loaded is read while
+//                the last page's unload is still queued
 //   bad-pages    starts with descriptions that cannot be read
 //   no-start     starts with a page that does not exist
 #include <windows.h>
@@ -15,6 +20,7 @@
 
 #include "runtime/fatal_error.h"
 #include "runtime/notify.h"
+#include "runtime/operations/delay.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "tests/runtime/test_program.h"
@@ -24,6 +30,7 @@ namespace {
 using namespace setup;
 
 std::string g_recordPath;
+std::string g_mode;
 
 void Record(const std::string& text) {
     if (FILE* file = std::fopen(g_recordPath.c_str(), "ab")) {
@@ -42,6 +49,14 @@ void CALLBACK UnloadLastPage(HWND, UINT, UINT_PTR timer, DWORD) {
     runtime::UnloadWindow(test::kFramedPage);
 }
 
+// Inside the loop, as a handler would: the last page goes, then a fatal error.
+void CALLBACK UnloadThenFail(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    runtime::UnloadWindow(test::kPlainPage);
+    if (g_mode == "fatal-after-quit") runtime::DelayWithEvents(200);
+    runtime::ReadControlProperty(test::kFramedPage, test::kFramedControl, 8);
+}
+
 void SecondCallback() {
     // Raised after the end routine began: no handler may run.
     runtime::EventRecord record{test::kFramedPage, test::kComponent, test::kBoundComponentEvent, 1, {1}, 0, 0};
@@ -58,6 +73,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (__argc < 3) return 2;
     const std::string mode = __argv[1];
     g_recordPath = __argv[2];
+    g_mode = mode;
 
     if (mode == "bad-pages") {
         runtime::ProgramDefinition broken = test::TestProgram();
@@ -74,6 +90,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     runtime::LoadStartWindow(test::kPlainPage);
     if (mode == "fatal-read") runtime::ReadControlProperty(test::kFramedPage, test::kFramedControl, 8);
     if (mode == "fatal-find") runtime::NotifyRuntime(runtime::kNotifyFindComponent, test::kFramedPage, test::kComponent);
+    if (mode == "fatal-after-quit" || mode == "fatal-unloading") ::SetTimer(nullptr, 0, 100, &UnloadThenFail);
     if (mode == "end") {
         // A page change first: the next page loads before the current goes;
         // the last page goes a while later, so a loop that ended at the page

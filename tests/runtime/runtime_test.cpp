@@ -92,13 +92,17 @@ TEST_F(RuntimeTest, UnloadIsQueuedThePageStaysAddressableUntilTheQueueIsServed) 
 
     // The handler unloads its own page and still reads it afterwards.
     EventRecord record{kFramedPage, kFramedControl, kUnloadingControlEvent, 0, {}, 0, 0};
+    EXPECT_TRUE(runtime::IsPageLoaded(kFramedPage));
     EXPECT_EQ(NotifyRuntime(runtime::kNotifyRaiseEvent, reinterpret_cast<std::intptr_t>(&record), 0), 1);
     EXPECT_EQ(Log().textAfterUnload, "初始文字");
     EXPECT_TRUE(::IsWindow(window));
     EXPECT_EQ(runtime::FindPageWindow(kFramedPage), window);
+    // Still there, but on its way out: a handler must not count on it.
+    EXPECT_FALSE(runtime::IsPageLoaded(kFramedPage));
 
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(window); }));
     EXPECT_EQ(runtime::FindPageWindow(kFramedPage), nullptr);
+    EXPECT_FALSE(runtime::IsPageLoaded(kFramedPage));
 }
 
 TEST_F(RuntimeTest, LoadingALoadedPageKeepsItAndAPendingUnloadIsReplacedAfresh) {

@@ -1,5 +1,6 @@
 #include "tests/support/input.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "tests/support/waiting.h"
@@ -33,6 +34,39 @@ INPUT KeyInput(WORD virtualKey, bool release) {
     return input;
 }
 
+// The last press of ClickAt or ClickTwiceQuickly: when and where.
+struct LastPress {
+    bool any = false;
+    DWORD time = 0;
+    POINT point{};
+};
+
+LastPress& LastClickPress() {
+    static LastPress last;
+    return last;
+}
+
+bool WithinDoubleClickRectangle(POINT a, POINT b) {
+    return std::abs(a.x - b.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+           std::abs(a.y - b.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+// A press at `point` that Windows and the program see as a click of its own.
+void WaitOutDoubleClick(POINT point) {
+    const LastPress& last = LastClickPress();
+    if (!last.any || !WithinDoubleClickRectangle(last.point, point)) return;
+    const DWORD since = ::GetTickCount() - last.time;
+    const DWORD doubleClickTime = ::GetDoubleClickTime();
+    if (since <= doubleClickTime) PumpMessages(doubleClickTime - since + kInputPauseMs);
+}
+
+bool PressAndRelease(POINT point) {
+    LastClickPress() = LastPress{true, ::GetTickCount(), point};
+    const bool pressed = SendMouse(MOUSEEVENTF_LEFTDOWN);
+    const bool released = SendMouse(MOUSEEVENTF_LEFTUP);
+    return pressed && released;
+}
+
 bool MovePointer(POINT screenPoint) {
     const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
@@ -53,11 +87,22 @@ void PressLeftButton() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
 void ReleaseLeftButton() { SendMouse(MOUSEEVENTF_LEFTUP); }
 
 bool ClickAt(POINT screenPoint) {
+    WaitOutDoubleClick(screenPoint);
     // Every step is sent even after a refusal, so the button is never left down.
     const bool moved = MovePointer(screenPoint);
-    const bool pressed = SendMouse(MOUSEEVENTF_LEFTDOWN);
-    const bool released = SendMouse(MOUSEEVENTF_LEFTUP);
-    return moved && pressed && released;
+    const bool clicked = PressAndRelease(screenPoint);
+    return moved && clicked;
+}
+
+bool ClickTwiceQuickly(POINT first, POINT second, const std::function<bool()>& ready) {
+    if (!ClickAt(first)) return false;
+    const DWORD firstPress = LastClickPress().time;
+    const DWORD doubleClickTime = ::GetDoubleClickTime();
+    if (!WaitUntil(ready, doubleClickTime)) return false;
+    const bool moved = (first.x == second.x && first.y == second.y) || MovePointer(second);
+    const DWORD secondPress = ::GetTickCount();
+    const bool clicked = PressAndRelease(second);
+    return moved && clicked && secondPress - firstPress <= doubleClickTime;
 }
 
 void PressKey(WORD virtualKey) { PressKeys({virtualKey}); }

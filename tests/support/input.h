@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 
 namespace setup::test {
@@ -17,9 +18,18 @@ void MovePointerTo(POINT screenPoint);
 void PressLeftButton();
 void ReleaseLeftButton();
 
-// Moves the pointer to `screenPoint` and clicks the left button there. False
-// when Windows refused some of the input.
+// Moves the pointer to `screenPoint` and clicks the left button there: a
+// click of its own, never the second of a double click (when the last click
+// was at the same place within the system's double-click time, it waits
+// that time out first). False when Windows refused some of the input.
 bool ClickAt(POINT screenPoint);
+
+// Clicks at `first`, waits (serving the queue) until `ready` holds, then
+// clicks at `second` at once, as a person's quick second click: at the same
+// place it is a double click. True when all input was taken and the second
+// press followed the first within the system's double-click time; false
+// when `ready` did not hold within that time.
+bool ClickTwiceQuickly(POINT first, POINT second, const std::function<bool()>& ready);
 
 // Presses and releases one key.
 void PressKey(WORD virtualKey);

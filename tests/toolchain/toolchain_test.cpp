@@ -32,18 +32,6 @@ TEST(Toolchain, WineReportsAnsiCodePage936) {
     EXPECT_FALSE(IsDBCSLeadByte('A'));
 }
 
-// The folder check is tested against these drives of the project's prefix.
-TEST(Toolchain, PrefixProvidesTheTestDrives) {
-    const struct {
-        const char* root;
-        UINT type;
-    } drives[] = {
-        {"C:\\", DRIVE_FIXED},   {"D:\\", DRIVE_FIXED},       {"E:\\", DRIVE_CDROM},
-        {"R:\\", DRIVE_RAMDISK}, {"Q:\\", DRIVE_NO_ROOT_DIR},
-    };
-    for (const auto& drive : drives) EXPECT_EQ(GetDriveTypeA(drive.root), drive.type) << drive.root;
-}
-
 TEST(Toolchain, MinizipWritesAndZlibInflatesAnEntry) {
     const std::string path = TempZipPath();
     std::string content;

@@ -180,8 +180,13 @@ TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamed
     const bool linked = MakeSymbolicLink(link_, outside_, true);
     ASSERT_TRUE(linked) << "no folder link could be made";
 
+    // Each copy keeps its record in the scratch folder, not beside the
+    // stand-in in the build, where the tests may not write.
+    ::SetEnvironmentVariableA(kStandInRecordVariable, (scratch_ / "first.txt").c_str());
     ChildProcess first("\"" + StandInAppPath() + "\"");
+    ::SetEnvironmentVariableA(kStandInRecordVariable, (scratch_ / "second.txt").c_str());
     ChildProcess second("\"" + StandInAppPath() + "\"");
+    ::SetEnvironmentVariableA(kStandInRecordVariable, nullptr);
     ASSERT_TRUE(first.started() && second.started());
     ASSERT_NE(WaitForTopLevelWindow(first.id(), nullptr), nullptr);
     ASSERT_NE(WaitForTopLevelWindow(second.id(), nullptr), nullptr);

@@ -1,7 +1,8 @@
-// The install run hosted in the test process, clicked for real, where the
-// archive file cannot be written: the failure display comes at once, without
+// The install run hosted in the test process, clicked for real: where the
+// archive file cannot be written the failure display comes at once, without
 // the pause, with its texts, badge and label, and the page lets the user do
-// nothing but leave. Also the folder creation of MakeDirectoryPath.
+// nothing but leave; a folder ending in "\" is used as it is. Also the
+// folder creation of MakeDirectoryPath.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/wizard/install_effects.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
 #include "wizard/install_run.h"
@@ -45,6 +47,7 @@ protected:
     void TearDown() override {
         UnloadAllPages();
         SetInstallDir("");
+        RemoveInstallEffects();
     }
 
     ScratchFolder scratch_{"install_run"};
@@ -88,6 +91,23 @@ TEST_F(HostedInstallRun, AnArchiveThatCannotBeWrittenShowsTheFailureAtOnce) {
         EXPECT_TRUE(IsLoaded(pages::ProgressPage));
         UnloadAllPages();
     }
+}
+
+// A drive root chosen in the folder dialog ends in "\": every path is built
+// from it as it is, so each holds a doubled separator at the join.
+TEST_F(HostedInstallRun, AFolderEndingInASeparatorIsUsedAsItIs) {
+    RemoveInstallEffects();
+    const std::string folder = scratch_ / "root\\";
+    SetInstallDir(folder);
+    ASSERT_TRUE(LoadPage(pages::ProgressPage));
+    ClickControl(pages::ProgressPage, progress::InstallButton);
+    ASSERT_TRUE(WaitForOnlyPage(pages::FinishPage, 90000));
+
+    EXPECT_TRUE(FileExists(folder + "lanyou.exe"));
+    EXPECT_FALSE(FileExists(folder + "lanyou.zip"));
+    EXPECT_EQ(PhotoFolderSetting(folder + "lanyou\\config.ini"), folder + "\\lanyou\\imagas");
+    EXPECT_EQ(UninstallValue("DisplayIcon"), folder + "\\lanyou.exe");
+    EXPECT_EQ(UninstallValue("UninstallString"), "\"" + folder + "\\Uninstall.exe\"");
 }
 
 TEST_F(HostedInstallRun, MakeDirectoryPathCreatesTheWholePath) {

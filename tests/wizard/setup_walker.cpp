@@ -176,9 +176,20 @@ HWND SetupWalker::ControlWindow(std::uint32_t page, std::uint32_t control) {
     return nullptr;
 }
 
-void SetupWalker::Click(std::uint32_t page, std::uint32_t control) {
+POINT SetupWalker::ControlCentre(std::uint32_t page, std::uint32_t control) {
     const RECT rect = ControlRect(page, control);
-    ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void SetupWalker::Click(std::uint32_t page, std::uint32_t control) { ClickAt(ControlCentre(page, control)); }
+
+bool SetupWalker::DoubleClick(std::uint32_t page, std::uint32_t control, bool changesPage) {
+    const HWND before = PageWindow();
+    const POINT at = ControlCentre(page, control);
+    return ClickTwiceQuickly(at, at, [&] {
+        const HWND now = PageWindow();
+        return !changesPage || (now && now != before);
+    });
 }
 
 void SetupWalker::ClickCloseButton() {

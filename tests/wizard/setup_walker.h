@@ -41,8 +41,15 @@ public:
     RECT ControlRect(std::uint32_t page, std::uint32_t control);
     // The shown page's child window at a control's place; null when none.
     HWND ControlWindow(std::uint32_t page, std::uint32_t control);
+    // The middle of a control of the shown page, on the screen.
+    POINT ControlCentre(std::uint32_t page, std::uint32_t control);
     // Clicks the middle of a control of the shown page, for real.
     void Click(std::uint32_t page, std::uint32_t control);
+    // A double click on a control whose second click comes once the page
+    // shown has changed (when `changesPage`), as a person's second click
+    // lands on the page that the first one brought up. False when it was no
+    // double click.
+    bool DoubleClick(std::uint32_t page, std::uint32_t control, bool changesPage);
     // Clicks the skin's close button of the shown page.
     void ClickCloseButton();
 
