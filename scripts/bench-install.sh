@@ -6,11 +6,8 @@
 # Usage: scripts/bench-install.sh [update rounds] [install rounds]
 #        (default 9 and 3; medians are shown)
 # The runs make the installer's links and uninstall entry in the prefix and
-# take them away again. Wine's menu builder is kept off: it would turn every
-# link into an entry of the Unix desktop's menus, outside the prefix, and
-# hold each link's creation up to 100 ms while it starts.
+# take them away again.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml,winemenubuilder.exe="}
 exec "$root_dir/scripts/run-bench.sh" tests/wizard/bench/install_bench.exe "${1:-9}" "${2:-3}"
