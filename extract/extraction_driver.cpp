@@ -71,18 +71,25 @@ int ExtractArchive(ExtractionProgress& progress, const char* archivePath, const 
     if (IsEmptyText(archivePath) || IsEmptyText(targetFolder) || !PathExists(archivePath)) {
         return finish(kExtractMissing);
     }
+    // Without its copy of the target every output path would start at the
+    // drive's root.
+    if (target.Text() == nullptr) return finish(kExtractFailed);
     if (!PathExists(target.Text()) && !CreateFolderPath(target.Text(), true)) return finish(kExtractFailed);
     if (!IsZipFile(archivePath)) return finish(kExtractFailed);
     archive.reset(OpenArchive(archivePath, 0, ArchiveByName));
     if (!archive) return finish(kExtractFailed);
     if (progress.receiver != nullptr) progress.entryCount = CountArchiveEntries(archive.get());
 
+    // Every entry the central directory lists is to be written: one that
+    // cannot be read fails the run, or a damaged archive would be reported
+    // as unpacked.
     ArchiveItem item;
-    for (int32_t index = 0;; ++index) {
-        // An entry that cannot be read ends the entries, as it ended the count.
-        if (GetArchiveItem(archive.get(), index, item) != ArchiveOk) return finish(kExtractDone);
+    if (GetArchiveItem(archive.get(), -1, item) != ArchiveOk) return finish(kExtractFailed);
+    const int32_t listed = item.index;
+    for (int32_t index = 0; index < listed; ++index) {
+        if (GetArchiveItem(archive.get(), index, item) != ArchiveOk) return finish(kExtractFailed);
         if (EntryNameLeavesFolder(item.name)) return finish(kExtractFailed);
-        BuildOutputPath(target, item.name, outputPath);
+        if (!BuildOutputPath(target, item.name, outputPath)) return finish(kExtractFailed);
         if (!ExtractEntry(archive.get(), index, item, outputPath.Text())) return finish(kExtractFailed);
 
         progress.doneIndex = index;
@@ -93,6 +100,7 @@ int ExtractArchive(ExtractionProgress& progress, const char* archivePath, const 
             return kExtractDone;
         }
     }
+    return finish(kExtractDone);
 }
 
 int CountArchiveEntries(ArchiveHandle* archive) noexcept {
