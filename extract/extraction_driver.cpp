@@ -24,33 +24,30 @@ using OpenedArchive = std::unique_ptr<ArchiveHandle, ArchiveCloser>;
 
 bool IsEmptyText(const char* text) noexcept { return text == nullptr || text[0] == '\0'; }
 
-// Gives the file normal attributes, and nothing else: not even the archive
-// bit that Windows puts on every new file. Setting attributes opens the file,
-// which costs far more than asking, so a file that already has them is left
-// as it is. True when the attributes were changed.
-bool GiveNormalAttributes(const char* path) noexcept {
+// Takes read-only, hidden and system off a file in the way, so that it can
+// be replaced. True when there was a file with other attributes than normal
+// and it has them now.
+bool ClearProtection(const char* path) noexcept {
     const DWORD attributes = ::GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || attributes == FILE_ATTRIBUTE_NORMAL) return false;
     return ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL) != FALSE;
 }
 
-// Writes one entry at its output path; false when the run must fail.
+// Writes one entry at its output path; false when the run must fail. Every
+// written file ends with normal attributes, whatever the entry stored, and
+// with the entry's times.
 bool ExtractEntry(ArchiveHandle* archive, int32_t index, const ArchiveItem& item, const char* outputPath) {
     if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return PathExists(outputPath) || CreateFolderPath(outputPath, true);
     }
-    char* target = const_cast<char*>(outputPath);
-    ArchiveResult result = UnzipArchiveItem(archive, index, target, 0, ArchiveByName);
+    ArchiveResult result = UnzipArchiveItemAsNormalFile(archive, index, outputPath);
     // A read-only, hidden or system file in the way cannot be replaced. It is
     // dealt with when met rather than looked for before every file, which
     // would cost a lookup for each file of a new folder.
-    if (result == ArchiveNoFile && GiveNormalAttributes(outputPath)) {
-        result = UnzipArchiveItem(archive, index, target, 0, ArchiveByName);
+    if (result == ArchiveNoFile && ClearProtection(outputPath)) {
+        result = UnzipArchiveItemAsNormalFile(archive, index, outputPath);
     }
-    if (result != ArchiveOk) return false;
-    // Every written file ends with normal attributes, whatever the entry stored.
-    GiveNormalAttributes(outputPath);
-    return true;
+    return result == ArchiveOk;
 }
 
 }  // namespace
