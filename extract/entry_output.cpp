@@ -171,9 +171,11 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
     }
     if (!CloseEntryIntact(zipHandle_)) failed = true;
     if (failed) return ArchiveWriteError;
-    // After the last write, so the last-write time on disk is the entry's.
-    if (::GetFileType(output) != FILE_TYPE_DISK) return ArchiveOk;
+    // Times after the last write, so the last-write time on disk is the
+    // entry's. Only a file on disk takes them; a file made here to end normal
+    // is asked what it is only when it refuses them.
     if (kept == FileAttributesKept::Normal && SetTimesAndNormalAttributes(output, item)) return ArchiveOk;
+    if (::GetFileType(output) != FILE_TYPE_DISK) return ArchiveOk;
     ::SetFileTime(output, TimeOrNone(item.creationTime), TimeOrNone(item.accessTime), TimeOrNone(item.writeTime));
     if (kept == FileAttributesKept::Normal) {
         // A file system that takes no basic information by handle: by name,

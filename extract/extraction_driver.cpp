@@ -25,8 +25,8 @@ using OpenedArchive = std::unique_ptr<ArchiveHandle, ArchiveCloser>;
 bool IsEmptyText(const char* text) noexcept { return text == nullptr || text[0] == '\0'; }
 
 // Takes read-only, hidden and system off a file in the way, so that it can
-// be replaced. True when there was a file with other attributes than normal
-// and it has them now.
+// be replaced. True when a file with other attributes than normal stood
+// there and has normal ones now.
 bool ClearProtection(const char* path) noexcept {
     const DWORD attributes = ::GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || attributes == FILE_ATTRIBUTE_NORMAL) return false;
@@ -38,7 +38,10 @@ bool ClearProtection(const char* path) noexcept {
 // with the entry's times.
 bool ExtractEntry(ArchiveHandle* archive, int32_t index, const ArchiveItem& item, const char* outputPath) {
     if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return PathExists(outputPath) || CreateFolderPath(outputPath, true);
+        // A folder whose parent is there is made at once; only one whose
+        // parents are missing too needs the walk down from the drive, which
+        // tests every folder on the way.
+        return PathExists(outputPath) || ::CreateDirectoryA(outputPath, nullptr) || CreateFolderPath(outputPath, true);
     }
     ArchiveResult result = UnzipArchiveItemAsNormalFile(archive, index, outputPath);
     // A read-only, hidden or system file in the way cannot be replaced. It is
