@@ -14,7 +14,7 @@ GdiplusSession::~GdiplusSession() {
     if (token_) Gdiplus::GdiplusShutdown(token_);
 }
 
-std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const runtime::ByteSet& bytes) {
+std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const ByteSet& bytes) {
     if (bytes.empty()) return nullptr;
     const UniqueComPtr<IStream> stream(::SHCreateMemStream(bytes.bytes, bytes.size));
     if (!stream) return nullptr;
@@ -27,7 +27,7 @@ std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const runtime::ByteSet& bytes) {
     return copy;
 }
 
-UniqueIcon DecodeIcon(const runtime::ByteSet& bytes, int size) {
+UniqueIcon DecodeIcon(const ByteSet& bytes, int size) {
     // ICO file: ICONDIR (6 bytes), then one 16-byte ICONDIRENTRY per image.
     if (bytes.size < 6 + 16) return UniqueIcon();
     auto u16 = [&](std::uint32_t at) { return static_cast<WORD>(bytes.bytes[at] | (bytes.bytes[at + 1] << 8)); };

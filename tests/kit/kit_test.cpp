@@ -10,10 +10,10 @@
 #include "kit/kit_library.h"
 #include "kit/properties.h"
 #include "resources/resources.h"
-#include "resources/pages/page_resources.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "tests/support/desktop.h"
+#include "wizard/pages/page_resources.h"
 
 namespace setup::test {
 namespace {
@@ -55,6 +55,7 @@ page KitPage 0x52010068 636x387 frame=default
     set 8 text @LicenceText
   control 窗口EX "窗口EX1" 0x16010069 8,8 48x48
     set 12 bytes @RedBackground
+    set 14 bytes @CloseButtonNormal @CloseButtonHover @CloseButtonPressed
 end
 )";
 
@@ -274,7 +275,7 @@ HWND CloseButtonOf(HWND page) {
     return ::ChildWindowFromPointEx(page, POINT{client.right - 29, 25}, CWP_SKIPINVISIBLE);
 }
 
-TEST_F(KitTest, TheCloseButtonShowsTheKitsOwnImageWhenThePageWritesNone) {
+TEST_F(KitTest, TheCloseButtonShowsTheImagesThePageWrites) {
     HWND page = runtime::FindPageWindow(kPage);
     HWND closeButton = CloseButtonOf(page);
     ASSERT_NE(closeButton, nullptr);

@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "kit/properties.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/memory.h"
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
-#include "tests/support/desktop.h"
 #include "tests/runtime_operations/wine_host.h"
+#include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
 #include "tests/support/tree_view.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
+#include "wizard/pages/page_numbers.h"
 
 namespace setup::test {
 namespace {

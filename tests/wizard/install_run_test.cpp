@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "common/unique_resource.h"
-#include "resources/pages/page_numbers.h"
 #include "tests/runtime_operations/stand_in_process.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
@@ -27,6 +26,7 @@
 #include "tests/support/stand_in_record.h"
 #include "tests/wizard/install_effects.h"
 #include "tests/wizard/setup_walker.h"
+#include "wizard/pages/page_numbers.h"
 
 namespace setup::test {
 namespace {
