@@ -73,6 +73,7 @@ inline void CloseFind(HANDLE find) noexcept { ::FindClose(find); }
 inline void CloseKernelHandle(HANDLE handle) noexcept { ::CloseHandle(handle); }
 inline void DestroyWindowHandle(HWND window) noexcept { ::DestroyWindow(window); }
 inline void DestroyIconHandle(HICON icon) noexcept { ::DestroyIcon(icon); }
+inline void DeleteMemoryDc(HDC dc) noexcept { ::DeleteDC(dc); }
 }  // namespace detail
 
 // A kernel handle whose invalid value is null (processes, threads, events, mappings).
@@ -87,6 +88,8 @@ using UniqueGdiObject = UniqueResource<HGDIOBJ, detail::DeleteGdiObject>;
 using UniqueModule = UniqueResource<HMODULE, detail::FreeLibraryModule>;
 using UniqueWindow = UniqueResource<HWND, detail::DestroyWindowHandle>;
 using UniqueIcon = UniqueResource<HICON, detail::DestroyIconHandle>;
+// A DC of CreateCompatibleDC (not one of GetDC, which is released instead).
+using UniqueMemoryDc = UniqueResource<HDC, detail::DeleteMemoryDc>;
 
 namespace detail {
 template <typename T>

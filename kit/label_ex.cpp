@@ -26,10 +26,14 @@ protected:
 
     bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
-            case LabelEx::Text:
-                text_ = value.TextOrEmpty();
+            case LabelEx::Text: {
+                // The same text again is on the screen already.
+                const char* text = value.TextOrEmpty();
+                if (text_ == text) return true;
+                text_ = text;
                 RepaintNow();
                 return true;
+            }
             case LabelEx::Font:
                 font_ = CreateSettingFont(value.TextOrEmpty());
                 RepaintNow();

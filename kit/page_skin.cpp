@@ -7,24 +7,32 @@ namespace {
 
 constexpr char kSkinProperty[] = "SetupKitPageSkin";
 // A page without a skin image.
-const Gdiplus::Color kPageColour(255, 255, 255, 255);
+constexpr COLORREF kPageColour = RGB(255, 255, 255);
 // Beneath the pixels of the card's edge that are only partly opaque: the
 // colour of the shadow that the shape leaves out, so the edge darkens a
 // little as it did over the shadow, instead of showing a light fringe on a
 // dark desktop.
 const Gdiplus::Color kBeneathCardEdge(255, 0, 0, 0);
 
-}  // namespace
-
-PageSkin::PageSkin(HWND page, const Gdiplus::Bitmap* background) : page_(page) {
+SIZE ClientSize(HWND page) {
     RECT client{};
     ::GetClientRect(page, &client);
-    const int width = client.right > 0 ? client.right : 1;
-    const int height = client.bottom > 0 ? client.bottom : 1;
-    rendered_ = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
-    Gdiplus::Graphics graphics(rendered_.get());
+    return SIZE{client.right > 0 ? client.right : 1, client.bottom > 0 ? client.bottom : 1};
+}
+
+}  // namespace
+
+PageSkin::PageSkin(HWND page, const Gdiplus::Bitmap* background, std::uint32_t version)
+    : page_(page), version_(version), rendered_(ClientSize(page).cx, ClientSize(page).cy) {
+    const int width = rendered_.width(), height = rendered_.height();
+    // Rendered with GDI+ straight into the surface's pixels; every pixel ends
+    // up opaque, so copying them with BitBlt shows what GDI+ would draw.
+    const std::unique_ptr<Gdiplus::Bitmap> pixels = rendered_.PixelsAsBitmap();
     if (!background) {
-        graphics.Clear(kPageColour);
+        if (pixels) {
+            Gdiplus::Graphics graphics(pixels.get());
+            graphics.Clear(Gdiplus::Color(255, GetRValue(kPageColour), GetGValue(kPageColour), GetBValue(kPageColour)));
+        }
         SetWindowShape(page, UniqueGdiObject());
     } else {
         Gdiplus::Bitmap stretched(width, height, PixelFormat32bppPARGB);
@@ -35,8 +43,11 @@ PageSkin::PageSkin(HWND page, const Gdiplus::Bitmap* background) : page_(page) {
             stretching.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
             stretching.DrawImage(const_cast<Gdiplus::Bitmap*>(background), Gdiplus::Rect(0, 0, width, height));
         }
-        graphics.Clear(kBeneathCardEdge);
-        graphics.DrawImage(&stretched, 0, 0, width, height);
+        if (pixels) {
+            Gdiplus::Graphics graphics(pixels.get());
+            graphics.Clear(kBeneathCardEdge);
+            graphics.DrawImage(&stretched, 0, 0, width, height);
+        }
         SetWindowShape(page, RegionOfOpaquePixels(stretched));
     }
     ::SetPropA(page, kSkinProperty, this);
@@ -54,17 +65,21 @@ const PageSkin* PageSkin::Of(HWND window) {
     return nullptr;
 }
 
-void PaintPageBackground(Gdiplus::Graphics& graphics, HWND control, int width, int height) {
+void PageSkin::CopyTo(HDC target, int targetX, int targetY, const RECT& area) const noexcept {
+    rendered_.CopyTo(target, targetX, targetY, area.right - area.left, area.bottom - area.top, area.left, area.top);
+}
+
+void PaintPageBackground(HDC dc, HWND control, int width, int height) {
     const PageSkin* skin = PageSkin::Of(control);
     if (!skin) {
-        Gdiplus::SolidBrush brush(kPageColour);
-        graphics.FillRectangle(&brush, 0, 0, width, height);
+        const RECT all{0, 0, width, height};
+        const UniqueGdiObject brush(::CreateSolidBrush(kPageColour));
+        ::FillRect(dc, &all, static_cast<HBRUSH>(brush.get()));
         return;
     }
     POINT origin{0, 0};
     ::MapWindowPoints(control, ::GetAncestor(control, GA_ROOT), &origin, 1);
-    graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(&skin->rendered()), Gdiplus::Rect(0, 0, width, height),
-                       origin.x, origin.y, width, height, Gdiplus::UnitPixel);
+    skin->CopyTo(dc, 0, 0, RECT{origin.x, origin.y, origin.x + width, origin.y + height});
 }
 
 }  // namespace setup::kit

@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
+#include "kit/drawing_surface.h"
 #include "kit/graphics.h"
 
 namespace setup::kit {
@@ -15,8 +18,9 @@ namespace setup::kit {
 class PageSkin {
 public:
     // Renders `background` (may be null: plain colour, the whole rectangle)
-    // at the page's client size and cuts the page to its shape.
-    PageSkin(HWND page, const Gdiplus::Bitmap* background);
+    // at the page's client size and cuts the page to its shape. `version`
+    // tells this rendering from the page's earlier ones.
+    PageSkin(HWND page, const Gdiplus::Bitmap* background, std::uint32_t version);
     ~PageSkin();
     PageSkin(const PageSkin&) = delete;
     PageSkin& operator=(const PageSkin&) = delete;
@@ -24,16 +28,21 @@ public:
     // The skin of the page that holds `window` (or of `window` itself), or null.
     static const PageSkin* Of(HWND window);
 
-    const Gdiplus::Bitmap& rendered() const { return *rendered_; }
+    std::uint32_t version() const noexcept { return version_; }
+
+    // Copies the skin's pixels of `area` (in the page's client coordinates)
+    // to `target`, with the area's top-left corner at (targetX, targetY).
+    void CopyTo(HDC target, int targetX, int targetY, const RECT& area) const noexcept;
 
 private:
     HWND page_;
-    std::unique_ptr<Gdiplus::Bitmap> rendered_;
+    std::uint32_t version_;
+    DrawingSurface rendered_;
 };
 
-// Paints what the page shows beneath `control` into `graphics`, whose origin
-// is the control's top-left corner: the page skin, or the page colour when
-// the page has none.
-void PaintPageBackground(Gdiplus::Graphics& graphics, HWND control, int width, int height);
+// Paints what the page shows beneath `control` into `dc`, whose origin is the
+// control's top-left corner: the page skin, or the page colour when the page
+// has none.
+void PaintPageBackground(HDC dc, HWND control, int width, int height);
 
 }  // namespace setup::kit

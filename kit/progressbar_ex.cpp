@@ -30,13 +30,21 @@ protected:
 
     bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
-            case ProgressbarEx::Position: position_ = std::clamp(value.AsInt(), 0, maximum_); break;
+            case ProgressbarEx::Position: {
+                // The install writes most positions more than once; the same
+                // position shows the same bar, which is on the screen already.
+                const std::int32_t position = std::clamp(value.AsInt(), 0, maximum_);
+                if (position == position_) return true;
+                position_ = position;
+                break;
+            }
             case ProgressbarEx::Maximum:
                 maximum_ = std::max(value.AsInt(), 0);
                 position_ = std::min(position_, maximum_);
                 break;
             case ProgressbarEx::Skin:
                 skin_ = DecodeSkin(value.AsBytes());
+                BackdropChanged();
                 RepaintNow();
                 return false;  // kept as written, so it reads back
             default: return false;
@@ -45,8 +53,11 @@ protected:
         return true;
     }
 
-    void Draw(Gdiplus::Graphics& graphics, HDC, int width, int height) override {
+    void DrawBackdrop(Gdiplus::Graphics& graphics, HDC, int width, int height) override {
         DrawFrame(graphics, SkinImage(skin_, kFrame), width, height, kFrameBorder);
+    }
+
+    void Draw(Gdiplus::Graphics& graphics, HDC, int width, int height) override {
         if (maximum_ <= 0 || position_ <= 0) return;
         const int inside = width - 2 * kFrameBorder;
         const int filled = static_cast<int>(static_cast<long long>(inside) * position_ / maximum_);

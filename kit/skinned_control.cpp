@@ -14,6 +14,12 @@ namespace {
 
 constexpr char kControlWindowClass[] = "SetupKitControl";
 
+// Skin images are stretched with the smoothest scaling GDI+ offers.
+void UseSmoothScaling(Gdiplus::Graphics& graphics) {
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+}
+
 }  // namespace
 
 SkinnedControl::SkinnedControl(const runtime::ControlSite& site, int ownEvents)
@@ -111,26 +117,53 @@ LRESULT SkinnedControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void SkinnedControl::Paint() {
     PAINTSTRUCT paint;
     HDC target = ::BeginPaint(window(), &paint);
+    Render(target);
+    ::EndPaint(window(), &paint);
+}
+
+bool SkinnedControl::PaintAtOnce() noexcept {
+    // A hidden control has nothing to show; the window system paints it when
+    // it is shown.
+    if (!::IsWindowVisible(window())) return true;
+    HDC target = ::GetDC(window());
+    if (!target) return false;
+    Render(target);
+    ::ReleaseDC(window(), target);
+    return true;
+}
+
+void SkinnedControl::Render(HDC target) {
     RECT client{};
     ::GetClientRect(window(), &client);
     const int width = client.right, height = client.bottom;
-    if (width > 0 && height > 0) {
-        const HDC buffer = ::CreateCompatibleDC(target);
-        const ScopeExit deleteBuffer([buffer] { ::DeleteDC(buffer); });
-        const UniqueGdiObject bitmap(::CreateCompatibleBitmap(target, width, height));
-        // Declared last, so the bitmap leaves the buffer before either goes.
-        const HGDIOBJ old = ::SelectObject(buffer, bitmap.get());
-        const ScopeExit deselect([buffer, old] { ::SelectObject(buffer, old); });
-        {
-            Gdiplus::Graphics graphics(buffer);
-            PaintPageBackground(graphics, window(), width, height);
-            graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-            graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-            Draw(graphics, buffer, width, height);
-        }
-        ::BitBlt(target, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
+    if (!buffer_ || buffer_->width() != width || buffer_->height() != height)
+        buffer_ = std::make_unique<DrawingSurface>(width, height);
+    if (!buffer_->ok()) return;
+    Backdrop(width, height).CopyTo(buffer_->dc(), 0, 0, width, height);
+    {
+        Gdiplus::Graphics graphics(buffer_->dc());
+        UseSmoothScaling(graphics);
+        Draw(graphics, buffer_->dc(), width, height);
     }
-    ::EndPaint(window(), &paint);
+    buffer_->CopyTo(target, 0, 0, width, height);
+}
+
+const DrawingSurface& SkinnedControl::Backdrop(int width, int height) {
+    HWND page = ::GetAncestor(window(), GA_ROOT);
+    const PageSkin* skin = PageSkin::Of(page);
+    BackdropKey key{POINT{0, 0}, width, height, skin ? skin->version() : 0};
+    ::MapWindowPoints(window(), page, &key.origin, 1);
+    if (!backdrop_ || !(key == backdropKey_)) {
+        backdrop_ = std::make_unique<DrawingSurface>(width, height);
+        backdropKey_ = key;
+        if (backdrop_->ok()) {
+            PaintPageBackground(backdrop_->dc(), window(), width, height);
+            Gdiplus::Graphics graphics(backdrop_->dc());
+            UseSmoothScaling(graphics);
+            DrawBackdrop(graphics, backdrop_->dc(), width, height);
+        }
+    }
+    return *backdrop_;
 }
 
 void DrawStretched(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* image, int x, int y, int width, int height) {

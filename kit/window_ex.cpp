@@ -67,7 +67,7 @@ public:
         // page's client area.
         ::SetWindowPos(site.page, nullptr, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        skin_ = std::make_unique<PageSkin>(site.page, nullptr);
+        skin_ = std::make_unique<PageSkin>(site.page, nullptr, ++skinVersion_);
         RECT client{};
         ::GetClientRect(site.page, &client);
         closeButton_ = std::make_unique<CloseButton>(site.page, site.windowNumber,
@@ -84,7 +84,7 @@ protected:
         switch (number) {
             case WindowEx::Background:
                 background_ = DecodePicture(value.AsBytes());
-                skin_ = std::make_unique<PageSkin>(page(), background_.get());
+                skin_ = std::make_unique<PageSkin>(page(), background_.get(), ++skinVersion_);
                 ::RedrawWindow(page(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
                 runtime::PresentDrawing();
                 break;
@@ -114,8 +114,9 @@ private:
                 return hit == HTCLIENT ? HTCAPTION : hit;
             }
             case WM_ERASEBKGND: {
-                Gdiplus::Graphics graphics(reinterpret_cast<HDC>(wParam));
-                graphics.DrawImage(const_cast<Gdiplus::Bitmap*>(&self->skin_->rendered()), 0, 0);
+                RECT client{};
+                ::GetClientRect(page, &client);
+                self->skin_->CopyTo(reinterpret_cast<HDC>(wParam), 0, 0, client);
                 return 1;
             }
             case WM_CTLCOLORSTATIC:
@@ -135,6 +136,9 @@ private:
     }
 
     Picture background_;
+    // Counts the page's skin renderings, so its controls can tell when the
+    // backdrops they keep were made over an earlier one.
+    std::uint32_t skinVersion_ = 0;
     std::unique_ptr<PageSkin> skin_;
     std::unique_ptr<CloseButton> closeButton_;
 };

@@ -68,9 +68,10 @@ EventOutcome Control::RaiseEvent(int event, std::initializer_list<std::int32_t> 
     return DispatchEvent(site_.windowNumber, site_.controlNumber, event, packed);
 }
 
-void Control::RepaintNow() const noexcept {
+void Control::RepaintNow() noexcept {
     if (!window_) return;
-    ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!PaintAtOnce())
+        ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PresentDrawing();
 }
 

@@ -73,7 +73,11 @@ protected:
 
     // Paints the control now, so a change shows even when the caller runs no
     // message loop for a while.
-    void RepaintNow() const noexcept;
+    void RepaintNow() noexcept;
+    // A kind that can paint its whole window at once on the window's own DC
+    // does so here and answers true; RepaintNow then asks the window system
+    // for no repaint, which costs far more than the drawing under wine.
+    virtual bool PaintAtOnce() noexcept { return false; }
 
     // Shows or hides the control's window; what it covers on the page is
     // painted again at once, as RepaintNow does for the control itself.

@@ -6,18 +6,4 @@
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$root_dir/scripts/lib-display.sh"
-"$root_dir/scripts/install-deps.sh"
-"$root_dir/scripts/build.sh" win64
-
-. "$root_dir/scripts/lib-wine.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    start_private_display
-    cleanup() {
-        wineserver -k 2>/dev/null || true
-        stop_private_display
-    }
-    trap cleanup EXIT
-fi
-
-"$root_dir/scripts/wine-run.sh" "$root_dir/build/win64/tests/extract/bench/extract_bench.exe" "${1:-9}"
+exec "$root_dir/scripts/run-bench.sh" tests/extract/bench/extract_bench.exe "${1:-9}"

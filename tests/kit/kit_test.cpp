@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "kit/font_setting.h"
+#include "kit/graphics.h"
 #include "kit/kit_library.h"
+#include "kit/look.h"
 #include "kit/properties.h"
+#include "kit/skin_images.h"
+#include "kit/skinned_control.h"
 #include "resources/resources.h"
+#include "runtime/byte_set_list.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "tests/support/desktop.h"
@@ -29,6 +35,7 @@ constexpr std::uint32_t kBar = 0x16010072;
 constexpr std::uint32_t kBadge = 0x16010131;
 constexpr std::uint32_t kLabel = 0x16010071;
 constexpr std::uint32_t kEdit = 0x1601000A;
+constexpr std::uint32_t kWindowSkin = 0x16010069;
 
 constexpr char kKitPage[] = R"(
 page KitPage 0x52010068 636x387 frame=default
@@ -228,6 +235,137 @@ TEST_F(KitTest, PropertyWritesShowOnTheScreenWithoutMessageProcessing) {
     int changed = 0;
     for (std::size_t i = 0; i < labelEmpty.size(); ++i) changed += labelEmpty[i] != labelWritten[i];
     EXPECT_GT(changed, 50) << "the text did not show";
+}
+
+// What the bar and the label should show, drawn the straightforward way: the
+// page's skin made from its image, the part beneath the control
+// drawn with GDI+ onto a bitmap compatible with the screen, the control drawn
+// over it in the same GDI+ session, nothing kept from one drawing to the next.
+struct ReferenceLook {
+    ByteSet background;
+    ByteSet frame;
+    ByteSet fill;
+    std::int32_t position = 0;
+    std::string text;
+};
+
+std::vector<std::uint32_t> DrawReference(HWND control, const ReferenceLook& look, bool bar) {
+    HWND page = ::GetAncestor(control, GA_ROOT);
+    RECT client{}, place{};
+    ::GetClientRect(page, &client);
+    ::GetClientRect(control, &place);
+    ::MapWindowPoints(control, page, reinterpret_cast<POINT*>(&place), 2);
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    const kit::Picture background = kit::DecodePicture(look.background);
+    // The skin: the image stretched on its own, then laid over black (the
+    // colour beneath the card's soft edge).
+    Gdiplus::Bitmap stretched(client.right, client.bottom, PixelFormat32bppPARGB);
+    {
+        Gdiplus::Graphics graphics(&stretched);
+        graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+        graphics.DrawImage(background.get(), Gdiplus::Rect(0, 0, client.right, client.bottom));
+    }
+    Gdiplus::Bitmap skin(client.right, client.bottom, PixelFormat32bppPARGB);
+    {
+        Gdiplus::Graphics graphics(&skin);
+        graphics.Clear(Gdiplus::Color(255, 0, 0, 0));
+        graphics.DrawImage(&stretched, 0, 0, client.right, client.bottom);
+    }
+    HDC screen = ::GetDC(nullptr);
+    const ScopeExit releaseScreen([screen] { ::ReleaseDC(nullptr, screen); });
+    const UniqueGdiObject bitmap(::CreateCompatibleBitmap(screen, width, height));
+    const UniqueMemoryDc dc(::CreateCompatibleDC(screen));
+    const HGDIOBJ old = ::SelectObject(dc.get(), bitmap.get());
+    {
+        Gdiplus::Graphics graphics(dc.get());
+        graphics.DrawImage(&skin, Gdiplus::Rect(0, 0, width, height), place.left, place.top, width, height,
+                           Gdiplus::UnitPixel);
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+        if (bar) {
+            const kit::Picture frame = kit::DecodePicture(look.frame);
+            const kit::Picture fill = kit::DecodePicture(look.fill);
+            kit::DrawFrame(graphics, frame.get(), width, height, kit::kFrameBorder);
+            const int inside = width - 2 * kit::kFrameBorder;
+            kit::DrawStretched(graphics, fill.get(), kit::kFrameBorder, kit::kFrameBorder, inside * look.position / 100,
+                               height - 2 * kit::kFrameBorder);
+        } else {
+            graphics.Flush();
+            const UniqueGdiObject font = kit::CreateSettingFont("宋体,12");
+            kit::DrawTextIn(dc.get(), look.text.c_str(), static_cast<HFONT>(font.get()), kit::kTextColour,
+                            RECT{0, 0, width, height}, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL);
+        }
+    }
+    ::SelectObject(dc.get(), old);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    ::GetDIBits(dc.get(), static_cast<HBITMAP>(bitmap.get()), 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
+    return pixels;
+}
+
+// How many of the control's pixels on the screen differ from the reference.
+int PixelsUnlikeReference(std::uint32_t control, const ReferenceLook& look) {
+    HWND window = runtime::FindControlWindow(kPage, control);
+    RECT place{};
+    ::GetWindowRect(window, &place);
+    const std::vector<std::uint32_t> shown = ScreenPixels(place);
+    const std::vector<std::uint32_t> reference = DrawReference(window, look, control == kBar);
+    if (shown.size() != reference.size()) return -1;
+    int unlike = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) unlike += shown[i] != reference[i];
+    return unlike;
+}
+
+TEST_F(KitTest, TheBarAndTheLabelShowWhatTheStraightforwardDrawingShows) {
+    // The controls keep what stays the same between paints and paint on
+    // their own DC at once; the screen must show the very same pixels as a
+    // drawing from nothing, also after the page and the bar got new skins.
+    ReferenceLook look{resources::RedBackground, resources::ProgressFrame, resources::ProgressFill, 0, ""};
+    const std::vector<unsigned char> swappedSkin = runtime::PackByteSets({resources::ProgressFill, resources::ProgressFrame});
+    struct Step {
+        const char* name;
+        std::int32_t position;
+        const char* text;
+        const ByteSet* newPageBackground;
+        bool swapBarImages;
+    };
+    const Step steps[] = {
+        {"empty", 0, "", nullptr, false},
+        {"one percent and a path", 1, "D:\\Program Files\\draw\\lanyou.exe", nullptr, false},
+        {"half and a path that wraps", 50, "D:\\Program Files\\draw\\lanyou\\imagas\\照片素材_12.jpg", nullptr, false},
+        {"full", 100, "安装成功！", nullptr, false},
+        {"over a new page skin", 37, "正在写入配置文件", &resources::YellowBackground, false},
+        {"with the bar's images swapped", 63, "x", nullptr, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.newPageBackground) {
+            runtime::WriteControlProperty(kPage, kWindowSkin, kit::WindowEx::Background,
+                                          PropertyValue::Bytes(*step.newPageBackground));
+            look.background = *step.newPageBackground;
+        }
+        if (step.swapBarImages) {
+            runtime::WriteControlProperty(
+                kPage, kBar, kit::ProgressbarEx::Skin,
+                PropertyValue::Bytes(ByteSet{swappedSkin.data(), static_cast<std::uint32_t>(swappedSkin.size())}));
+            std::swap(look.frame, look.fill);
+        }
+        // No message served from here to the comparison.
+        runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(step.position));
+        runtime::WriteControlProperty(kPage, kLabel, kit::LabelEx::Text, PropertyValue::Text(step.text));
+        look.position = step.position;
+        look.text = step.text;
+        EXPECT_EQ(PixelsUnlikeReference(kBar, look), 0) << "progress bar";
+        EXPECT_EQ(PixelsUnlikeReference(kLabel, look), 0) << "label";
+    }
 }
 
 TEST_F(KitTest, ValuesReadBackClampedAndCopied) {

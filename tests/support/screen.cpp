@@ -47,36 +47,38 @@ COLORREF ScreenPixel(int x, int y) {
     return colour;
 }
 
-std::uint64_t ScreenAreaFingerprint(const RECT& area) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) return 0;
+std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const UniqueGdiObject copy(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     HDC screen = ::GetDC(nullptr);
     const ScopeExit releaseScreen([screen] { ::ReleaseDC(nullptr, screen); });
     HDC memory = ::CreateCompatibleDC(screen);
     const ScopeExit deleteMemory([memory] { ::DeleteDC(memory); });
-    const UniqueGdiObject bitmap(::CreateCompatibleBitmap(screen, width, height));
-    {
-        const HGDIOBJ old = ::SelectObject(memory, bitmap.get());
-        ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-        ::SelectObject(memory, old);
-    }
+    if (!copy || !memory) return {};
+    const HGDIOBJ old = ::SelectObject(memory, copy.get());
+    const bool copied = ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != FALSE;
+    ::SelectObject(memory, old);
+    if (!copied) return {};
+    std::vector<std::uint32_t> pixels(static_cast<const std::uint32_t*>(bits),
+                                      static_cast<const std::uint32_t*>(bits) + std::size_t(width) * height);
+    for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
+    return pixels;
+}
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    const int lines = ::GetDIBits(memory, static_cast<HBITMAP>(bitmap.get()), 0, height, pixels.data(), &info,
-                                  DIB_RGB_COLORS);
-    if (lines != height) return 0;
-
+std::uint64_t ScreenAreaFingerprint(const RECT& area) {
+    const std::vector<std::uint32_t> pixels = ScreenPixels(area);
+    if (pixels.empty()) return 0;
     std::uint64_t fingerprint = 14695981039346656037ull;  // FNV-1a
     for (std::uint32_t pixel : pixels) {
-        fingerprint ^= pixel & 0xFFFFFF;
+        fingerprint ^= pixel;
         fingerprint *= 1099511628211ull;
     }
     return fingerprint;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace setup::test {
 
@@ -21,6 +22,10 @@ bool FindNonClientPoint(HWND window, LRESULT hitTestCode, POINT* point);
 
 // The colour of one pixel as the screen shows it now.
 COLORREF ScreenPixel(int x, int y);
+
+// The colours of a rectangle of the screen as it shows it now, row by row
+// (0x00RRGGBB each); empty when the rectangle cannot be read.
+std::vector<std::uint32_t> ScreenPixels(const RECT& rect);
 
 // A fingerprint of what the screen shows now inside `area` (screen
 // coordinates): equal pictures give equal numbers, and a change of any pixel
