@@ -180,6 +180,11 @@ ArchiveResult UnzipArchiveItem(ArchiveHandle* handle, int32_t index, void* targe
     return Remember(handle->reader->UnzipItem(index, target, length, location));
 }
 
+ArchiveResult UnzipArchiveItemAsNormalFile(ArchiveHandle* handle, int32_t index, const char* path) noexcept {
+    if (const ArchiveResult refused = CheckHandle(handle); refused != ArchiveOk) return Remember(refused);
+    return Remember(handle->reader->UnzipItemAsNormalFile(index, path));
+}
+
 ArchiveResult CloseArchive(ArchiveHandle* handle) noexcept {
     if (const ArchiveResult refused = CheckHandle(handle); refused != ArchiveOk) return Remember(refused);
     const ArchiveResult result = Remember(handle->reader->Close());

@@ -34,6 +34,9 @@ public:
     // Writes entry index to a file name, a handle or a memory block
     // (entry_output.cpp).
     ArchiveResult UnzipItem(int32_t index, void* target, uint32_t length, int32_t location) noexcept;
+    // Writes entry index to the file `path` and leaves it with normal
+    // attributes (entry_output.cpp).
+    ArchiveResult UnzipItemAsNormalFile(int32_t index, const char* path) noexcept;
     // Always ArchiveOk.
     ArchiveResult Close() noexcept;
 
@@ -47,7 +50,10 @@ private:
     ArchiveResult ReadItem(int32_t index, ArchiveItem& item) noexcept;
     void CloseOpenEntry() noexcept;
     ArchiveResult ReadIntoMemory(int32_t index, void* block, uint32_t length) noexcept;
-    ArchiveResult WriteToFile(int32_t index, void* target, int32_t location) noexcept;
+    // What a file written by name keeps: the attributes the entry stored, or
+    // normal attributes.
+    enum class FileAttributesKept { Stored, Normal };
+    ArchiveResult WriteToFile(int32_t index, void* target, int32_t location, FileAttributesKept kept) noexcept;
 
     unzFile zipHandle_ = nullptr;
     int32_t openEntry_ = -1;  // the entry memory output has left open

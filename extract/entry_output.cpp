@@ -48,6 +48,26 @@ const FILETIME* TimeOrNone(const FILETIME& time) noexcept {
     return time.dwLowDateTime == 0 && time.dwHighDateTime == 0 ? nullptr : &time;
 }
 
+LARGE_INTEGER AsLargeInteger(const FILETIME& time) noexcept {
+    LARGE_INTEGER value;
+    value.LowPart = time.dwLowDateTime;
+    value.HighPart = static_cast<LONG>(time.dwHighDateTime);
+    return value;
+}
+
+// The entry's times and normal attributes in one call on the open file:
+// setting the attributes by name would open every file a second time (and
+// give a virus scanner one more open to look at). A zero time leaves that
+// time alone here too.
+bool SetTimesAndNormalAttributes(HANDLE file, const ArchiveItem& item) noexcept {
+    FILE_BASIC_INFO basic{};
+    basic.CreationTime = AsLargeInteger(item.creationTime);
+    basic.LastAccessTime = AsLargeInteger(item.accessTime);
+    basic.LastWriteTime = AsLargeInteger(item.writeTime);
+    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != FALSE;
+}
+
 bool IsOutputHandle(HANDLE handle) noexcept { return handle != INVALID_HANDLE_VALUE && handle != nullptr; }
 
 // Closes the open entry; true when all of its data came out and matched the
@@ -74,7 +94,12 @@ ArchiveResult ArchiveReader::UnzipItem(int32_t index, void* target, uint32_t len
     const bool knownLocation = location == ArchiveByHandle || location == ArchiveByName || location == ArchiveByMemory;
     if (!knownLocation || index < 0 || (location != ArchiveByHandle && target == nullptr)) return ArchiveBadArgs;
     if (location == ArchiveByMemory) return ReadIntoMemory(index, target, length);
-    return WriteToFile(index, target, location);
+    return WriteToFile(index, target, location, FileAttributesKept::Stored);
+}
+
+ArchiveResult ArchiveReader::UnzipItemAsNormalFile(int32_t index, const char* path) noexcept {
+    if (index < 0 || path == nullptr) return ArchiveBadArgs;
+    return WriteToFile(index, const_cast<char*>(path), ArchiveByName, FileAttributesKept::Normal);
 }
 
 ArchiveResult ArchiveReader::ReadIntoMemory(int32_t index, void* block, uint32_t length) noexcept {
@@ -97,7 +122,8 @@ ArchiveResult ArchiveReader::ReadIntoMemory(int32_t index, void* block, uint32_t
     return CloseEntryIntact(zipHandle_) && delivered == 0 ? ArchiveOk : ArchiveInflateError;
 }
 
-ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t location) noexcept {
+ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t location,
+                                         FileAttributesKept kept) noexcept {
     CloseOpenEntry();
     if (index >= EntryCount()) return ArchiveBadArgs;
     // The item may come from the copy of the last one read, so the walk is
@@ -120,7 +146,10 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
         const int nameLength = ::lstrlenA(name);
         if (nameLength == 0 || nameLength >= MAX_PATH) return ArchiveNoFile;
         CreateFoldersOfFileName(rootFolder_, name, nameLength);
-        created.reset(::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, item.attributes, nullptr));
+        // A file that is to end normal is never made read-only, hidden or
+        // system on the way, even when setting its attributes fails below.
+        const DWORD attributes = kept == FileAttributesKept::Normal ? FILE_ATTRIBUTE_NORMAL : item.attributes;
+        created.reset(::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr));
         output = created.get();
     }
     if (!IsOutputHandle(output)) return ArchiveNoFile;
@@ -141,11 +170,20 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
         }
     }
     if (!CloseEntryIntact(zipHandle_)) failed = true;
-    // After the last write, so the last-write time on disk is the entry's.
-    if (!failed && ::GetFileType(output) == FILE_TYPE_DISK) {
-        ::SetFileTime(output, TimeOrNone(item.creationTime), TimeOrNone(item.accessTime), TimeOrNone(item.writeTime));
+    if (failed) return ArchiveWriteError;
+    // Times after the last write, so the last-write time on disk is the
+    // entry's. Only a file on disk takes them; a file made here to end normal
+    // is asked what it is only when it refuses them.
+    if (kept == FileAttributesKept::Normal && SetTimesAndNormalAttributes(output, item)) return ArchiveOk;
+    if (::GetFileType(output) != FILE_TYPE_DISK) return ArchiveOk;
+    ::SetFileTime(output, TimeOrNone(item.creationTime), TimeOrNone(item.accessTime), TimeOrNone(item.writeTime));
+    if (kept == FileAttributesKept::Normal) {
+        // A file system that takes no basic information by handle: by name,
+        // once the file is closed.
+        created.reset();
+        ::SetFileAttributesA(static_cast<const char*>(target), FILE_ATTRIBUTE_NORMAL);
     }
-    return failed ? ArchiveWriteError : ArchiveOk;
+    return ArchiveOk;
 }
 
 }  // namespace setup

@@ -24,33 +24,33 @@ using OpenedArchive = std::unique_ptr<ArchiveHandle, ArchiveCloser>;
 
 bool IsEmptyText(const char* text) noexcept { return text == nullptr || text[0] == '\0'; }
 
-// Gives the file normal attributes, and nothing else: not even the archive
-// bit that Windows puts on every new file. Setting attributes opens the file,
-// which costs far more than asking, so a file that already has them is left
-// as it is. True when the attributes were changed.
-bool GiveNormalAttributes(const char* path) noexcept {
+// Takes read-only, hidden and system off a file in the way, so that it can
+// be replaced. True when a file with other attributes than normal stood
+// there and has normal ones now.
+bool ClearProtection(const char* path) noexcept {
     const DWORD attributes = ::GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || attributes == FILE_ATTRIBUTE_NORMAL) return false;
     return ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL) != FALSE;
 }
 
-// Writes one entry at its output path; false when the run must fail.
+// Writes one entry at its output path; false when the run must fail. Every
+// written file ends with normal attributes, whatever the entry stored, and
+// with the entry's times.
 bool ExtractEntry(ArchiveHandle* archive, int32_t index, const ArchiveItem& item, const char* outputPath) {
     if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return PathExists(outputPath) || CreateFolderPath(outputPath, true);
+        // A folder whose parent is there is made at once; only one whose
+        // parents are missing too needs the walk down from the drive, which
+        // tests every folder on the way.
+        return PathExists(outputPath) || ::CreateDirectoryA(outputPath, nullptr) || CreateFolderPath(outputPath, true);
     }
-    char* target = const_cast<char*>(outputPath);
-    ArchiveResult result = UnzipArchiveItem(archive, index, target, 0, ArchiveByName);
+    ArchiveResult result = UnzipArchiveItemAsNormalFile(archive, index, outputPath);
     // A read-only, hidden or system file in the way cannot be replaced. It is
     // dealt with when met rather than looked for before every file, which
     // would cost a lookup for each file of a new folder.
-    if (result == ArchiveNoFile && GiveNormalAttributes(outputPath)) {
-        result = UnzipArchiveItem(archive, index, target, 0, ArchiveByName);
+    if (result == ArchiveNoFile && ClearProtection(outputPath)) {
+        result = UnzipArchiveItemAsNormalFile(archive, index, outputPath);
     }
-    if (result != ArchiveOk) return false;
-    // Every written file ends with normal attributes, whatever the entry stored.
-    GiveNormalAttributes(outputPath);
-    return true;
+    return result == ArchiveOk;
 }
 
 }  // namespace
@@ -71,18 +71,25 @@ int ExtractArchive(ExtractionProgress& progress, const char* archivePath, const 
     if (IsEmptyText(archivePath) || IsEmptyText(targetFolder) || !PathExists(archivePath)) {
         return finish(kExtractMissing);
     }
+    // Without its copy of the target every output path would start at the
+    // drive's root.
+    if (target.Text() == nullptr) return finish(kExtractFailed);
     if (!PathExists(target.Text()) && !CreateFolderPath(target.Text(), true)) return finish(kExtractFailed);
     if (!IsZipFile(archivePath)) return finish(kExtractFailed);
     archive.reset(OpenArchive(archivePath, 0, ArchiveByName));
     if (!archive) return finish(kExtractFailed);
     if (progress.receiver != nullptr) progress.entryCount = CountArchiveEntries(archive.get());
 
+    // Every entry the central directory lists is to be written: one that
+    // cannot be read fails the run, or a damaged archive would be reported
+    // as unpacked.
     ArchiveItem item;
-    for (int32_t index = 0;; ++index) {
-        // An entry that cannot be read ends the entries, as it ended the count.
-        if (GetArchiveItem(archive.get(), index, item) != ArchiveOk) return finish(kExtractDone);
+    if (GetArchiveItem(archive.get(), -1, item) != ArchiveOk) return finish(kExtractFailed);
+    const int32_t listed = item.index;
+    for (int32_t index = 0; index < listed; ++index) {
+        if (GetArchiveItem(archive.get(), index, item) != ArchiveOk) return finish(kExtractFailed);
         if (EntryNameLeavesFolder(item.name)) return finish(kExtractFailed);
-        BuildOutputPath(target, item.name, outputPath);
+        if (!BuildOutputPath(target, item.name, outputPath)) return finish(kExtractFailed);
         if (!ExtractEntry(archive.get(), index, item, outputPath.Text())) return finish(kExtractFailed);
 
         progress.doneIndex = index;
@@ -93,6 +100,7 @@ int ExtractArchive(ExtractionProgress& progress, const char* archivePath, const 
             return kExtractDone;
         }
     }
+    return finish(kExtractDone);
 }
 
 int CountArchiveEntries(ArchiveHandle* archive) noexcept {

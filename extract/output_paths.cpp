@@ -13,31 +13,35 @@ bool PathExists(const char* path) noexcept {
 }
 
 bool AppendBackslash(TextBuffer& path) noexcept {
+    if (path.Text() == nullptr) return path.Append(kBackslash) == 1;
     TextBuffer tail;
-    path.Right(tail, 1);
-    if (path.Text() == nullptr || tail.Equals(kBackslash, 1) == 0) path.Append(kBackslash);
-    return true;
+    if (path.Right(tail, 1) == 0) return false;
+    return tail.Equals(kBackslash, 1) == 1 || path.Append(kBackslash) == 1;
 }
 
-void BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer& outputPath) noexcept {
-    outputPath.Assign(target);
-    AppendBackslash(outputPath);
+bool BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer& outputPath) noexcept {
+    if (outputPath.Assign(target) == 0 || !AppendBackslash(outputPath)) return outputPath.Clear(), false;
+    // An empty name names the target folder itself.
+    if (entryName == nullptr || entryName[0] == '\0') return true;
     TextBuffer name;
-    name.Set(entryName);
+    if (name.Set(entryName) == 0) return outputPath.Clear(), false;
     name.ReplaceByte('/', '\\');
-    outputPath.Append(name.Text());
+    if (outputPath.Append(name.Text()) == 0) return outputPath.Clear(), false;
+    return true;
 }
 
 bool CreateFolderPath(const char* path, bool withParents) noexcept {
     if (!withParents) return ::CreateDirectoryA(path, nullptr) != FALSE;
     TextBuffer folder;
-    folder.Set(path);
-    AppendBackslash(folder);
+    if (folder.Set(path) == 0 || !AppendBackslash(folder)) return false;
+    TextBuffer character;
     TextBuffer prefix;
     const uint32_t characters = folder.CharCount();
     for (uint32_t p = 1; p <= characters; ++p) {
-        if (folder.SubstringEqualsText(kBackslash, static_cast<int>(p), 1, 1) == 0) continue;
-        folder.Substring(prefix, 1, p);
+        // Each position holds a character, so an empty one means no memory.
+        if (folder.Substring(character, static_cast<int>(p), 1) == 0) return false;
+        if (character.Equals(kBackslash, 1) == 0) continue;
+        if (folder.Substring(prefix, 1, p) == 0) return false;
         if (!PathExists(prefix.Text()) && !::CreateDirectoryA(prefix.Text(), nullptr)) return false;
     }
     return true;

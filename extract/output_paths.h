@@ -14,14 +14,18 @@ namespace setup {
 bool PathExists(const char* path) noexcept;
 
 // Appends "\" unless the last character is one; an empty buffer becomes "\".
+// False, with the buffer as it was, when there is no memory for it.
 bool AppendBackslash(TextBuffer& path) noexcept;
 
-// target + "\" + the entry's name with every "/" turned into "\".
-void BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer& outputPath) noexcept;
+// target + "\" + the entry's name with every "/" turned into "\". False,
+// with outputPath empty, when there is no memory for any step of it: a path
+// made of what did succeed would lie elsewhere (the drive's root, or beside
+// the target).
+bool BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer& outputPath) noexcept;
 
 // With parents: every missing folder on the way, from the drive down; false
-// at the first that cannot be made (those made before it stay). Without:
-// only the folder itself.
+// at the first that cannot be made (those made before it stay), or when
+// there is no memory to walk the path. Without: only the folder itself.
 bool CreateFolderPath(const char* path, bool withParents) noexcept;
 
 }  // namespace setup

@@ -1,5 +1,6 @@
 #include "extract/zip_records.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr uint32_t kCentralRecordSignature = 0x02014B50;
 constexpr uint32_t kEndRecordSignature = 0x06054B50;
+constexpr uint32_t kZip64EndRecordSignature = 0x06064B50;
+constexpr uint32_t kZip64LocatorSignature = 0x07064B50;
 
 constexpr uint32_t kLocalHeaderBytes = 30;
 constexpr uint32_t kCentralRecordBytes = 46;
@@ -20,6 +23,17 @@ constexpr uint32_t kEndRecordSearchBytes = 0xFFFF;
 constexpr uint32_t kCentralLocalOffsetAt = 42;
 constexpr uint32_t kEndDirectorySizeAt = 12;
 constexpr uint32_t kEndDirectoryOffsetAt = 16;
+
+// The ZIP64 end record and the locator that stands behind it, in front of the
+// ordinary end record. The locator gives the ZIP64 record's position counted
+// from the source's first byte.
+constexpr uint32_t kZip64LocatorBytes = 20;
+constexpr uint32_t kZip64LocatorDiskAt = 4;
+constexpr uint32_t kZip64LocatorRecordAt = 8;
+constexpr uint32_t kZip64LocatorDisksAt = 16;
+constexpr uint32_t kZip64EndRecordBytes = 56;
+constexpr uint32_t kZip64DirectorySizeAt = 40;
+constexpr uint32_t kZip64DirectoryOffsetAt = 48;
 
 // General-purpose flag 3: sizes and CRC-32 follow the data, the local header
 // holds zeros for them.
@@ -35,6 +49,66 @@ bool ReadExactly(ArchiveSource& source, uint64_t position, unsigned char* buffer
 
 bool SizeAgrees(uint32_t local, uint64_t central, uint16_t flags) noexcept {
     return local == kSizeInZip64Record || (flags & kDataDescriptorFlag) != 0 || local == central;
+}
+
+uint64_t ReadLittle64(const unsigned char* bytes) noexcept {
+    return static_cast<uint64_t>(ReadLittle32(bytes)) | (static_cast<uint64_t>(ReadLittle32(bytes + 4)) << 32);
+}
+
+// The last place in the tail where the signature starts. One at the very
+// first byte of the source is not taken, as the unzip reader does not take
+// it either.
+bool FindLastSignature(const unsigned char* tail, uint32_t tailBytes, uint64_t tailStart, uint32_t signature,
+                       uint64_t& found) noexcept {
+    for (uint32_t i = tailBytes - 4 + 1; i-- > 0;) {
+        if (ReadLittle32(tail + i) != signature) continue;
+        if (tailStart + i == 0) return false;
+        found = tailStart + i;
+        return true;
+    }
+    return false;
+}
+
+// The end record at `endAt` in the source follows the central directory,
+// which ends directoryOffset + directoryLength bytes after the archive's
+// first byte: what stands in the source before that byte is not the archive's.
+bool PlaceArchive(uint64_t endAt, uint64_t directoryOffset, uint64_t directoryLength, ArchivePlace& place) noexcept {
+    const uint64_t directoryEnd = directoryOffset + directoryLength;
+    if (directoryEnd < directoryOffset || endAt < directoryEnd) return false;
+    place.start = endAt - directoryEnd;
+    place.directoryStart = endAt - directoryLength;
+    place.directoryLength = directoryLength > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(directoryLength);
+    return true;
+}
+
+bool PlaceByEndRecord(ArchiveSource& source, uint64_t endRecord, ArchivePlace& place) noexcept {
+    unsigned char record[kEndRecordBytes];
+    if (!ReadExactly(source, endRecord, record, kEndRecordBytes)) return false;
+    return PlaceArchive(endRecord, ReadLittle32(record + kEndDirectoryOffsetAt),
+                        ReadLittle32(record + kEndDirectorySizeAt), place);
+}
+
+// A locator of a single-disk archive that points at a ZIP64 end record: the
+// record's position. Any other locator is not one the unzip reader follows.
+bool ReadZip64Locator(ArchiveSource& source, uint64_t locatorAt, uint64_t& zip64Record) noexcept {
+    unsigned char locator[kZip64LocatorBytes];
+    if (!ReadExactly(source, locatorAt, locator, kZip64LocatorBytes) ||
+        ReadLittle32(locator + kZip64LocatorDiskAt) != 0 || ReadLittle32(locator + kZip64LocatorDisksAt) != 1) {
+        return false;
+    }
+    unsigned char signature[4];
+    zip64Record = ReadLittle64(locator + kZip64LocatorRecordAt);
+    return ReadExactly(source, zip64Record, signature, 4) && ReadLittle32(signature) == kZip64EndRecordSignature;
+}
+
+// The ZIP64 end record stands right behind the central directory, where the
+// ordinary one stands in other archives; the locator and the ordinary end
+// record that follow it are not part of the directory.
+bool PlaceByZip64Record(ArchiveSource& source, uint64_t zip64Record, ArchivePlace& place) noexcept {
+    unsigned char record[kZip64EndRecordBytes];
+    if (!ReadExactly(source, zip64Record, record, kZip64EndRecordBytes)) return false;
+    return PlaceArchive(zip64Record, ReadLittle64(record + kZip64DirectoryOffsetAt),
+                        ReadLittle64(record + kZip64DirectorySizeAt), place);
 }
 
 }  // namespace
@@ -56,24 +130,15 @@ bool FindArchive(ArchiveSource& source, ArchivePlace& place) noexcept {
     std::unique_ptr<unsigned char[]> tail(new (std::nothrow) unsigned char[tailBytes]);
     if (!tail || !ReadExactly(source, tailStart, tail.get(), tailBytes)) return false;
 
-    // The last signature wins; one at the very first byte of the source is
-    // not taken, as the unzip reader does not take it either.
-    for (uint32_t i = tailBytes - 4 + 1; i-- > 0;) {
-        if (ReadLittle32(tail.get() + i) != kEndRecordSignature) continue;
-        const uint64_t endRecord = tailStart + i;
-        if (endRecord == 0) return false;
-        unsigned char record[kEndRecordBytes];
-        if (!ReadExactly(source, endRecord, record, kEndRecordBytes)) return false;
-        const uint32_t directoryLength = ReadLittle32(record + kEndDirectorySizeAt);
-        const uint64_t directoryEnd = static_cast<uint64_t>(ReadLittle32(record + kEndDirectoryOffsetAt)) +
-                                      directoryLength;
-        if (endRecord < directoryEnd) return false;
-        place.start = endRecord - directoryEnd;
-        place.directoryStart = endRecord - directoryLength;
-        place.directoryLength = directoryLength;
-        return true;
+    // An archive with a ZIP64 locator is read by its ZIP64 end record, and
+    // only when there is none (or it does not hold) by the ordinary one.
+    uint64_t record = 0;
+    if (FindLastSignature(tail.get(), tailBytes, tailStart, kZip64LocatorSignature, record)) {
+        uint64_t zip64Record = 0;
+        if (ReadZip64Locator(source, record, zip64Record)) return PlaceByZip64Record(source, zip64Record, place);
     }
-    return false;
+    return FindLastSignature(tail.get(), tailBytes, tailStart, kEndRecordSignature, record) &&
+           PlaceByEndRecord(source, record, place);
 }
 
 bool CheckLocalHeader(ArchiveSource& source, uint64_t archiveStart, uint64_t centralRecordOffset,

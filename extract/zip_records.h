@@ -28,9 +28,10 @@ struct ArchivePlace {
 };
 
 // The archive is found from the end of the source, the way the unzip reader
-// finds it, and the offsets it records count from its first byte, so bytes
-// ahead of the archive (a program stub, say) do no harm. False when no end
-// record is found.
+// finds it: by its ZIP64 end record when a ZIP64 locator leads to one, else
+// by its end record. The offsets it records count from its first byte, so
+// bytes ahead of the archive (a program stub, say) do no harm. False when no
+// end record is found.
 bool FindArchive(ArchiveSource& source, ArchivePlace& place) noexcept;
 
 // Where an entry's local extra field lies in the source.

@@ -53,10 +53,21 @@ protected:
     UniqueFile file_;
 };
 
-TEST_P(SourceKinds, ReadsEveryEntryEvenBehindAStub) {
-    for (const std::string& stub : {std::string(), std::string(4096, 'M') + "PK\x03\x04"}) {
-        test::OpenedArchive archive{Open(stub + BuildZip(ThreeEntries()))};
-        ASSERT_NE(archive.handle, nullptr) << "stub " << stub.size();
+TEST_P(SourceKinds, ReadsEveryEntryWhateverStandsAroundTheArchive) {
+    const std::string stub = std::string(4096, 'M') + "PK\x03\x04";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"plain", BuildZip(ThreeEntries())},
+        {"behind a stub", stub + BuildZip(ThreeEntries())},
+        {"ZIP64 end record and locator", test::BuildZip64(ThreeEntries())},
+        {"ZIP64 behind a stub that its locator counts", stub + test::BuildZip64(ThreeEntries(), stub.size())},
+    };
+    for (const Case& c : cases) {
+        test::OpenedArchive archive{Open(c.bytes)};
+        ASSERT_NE(archive.handle, nullptr) << c.name;
         EXPECT_EQ(LastArchiveResult, ArchiveOk);
 
         ArchiveItem item;
@@ -65,7 +76,7 @@ TEST_P(SourceKinds, ReadsEveryEntryEvenBehindAStub) {
         const char* names[] = {"lanyou/", "lanyou/config.ini", "lanyou/readme.txt"};
         const uint32_t attributes[] = {0x90, 0xA0, 0xA0};
         for (int32_t i = 0; i < 3; ++i) {
-            ASSERT_EQ(GetArchiveItem(archive.handle, i, item), ArchiveOk) << i;
+            ASSERT_EQ(GetArchiveItem(archive.handle, i, item), ArchiveOk) << c.name << " item " << i;
             EXPECT_EQ(item.index, i);
             EXPECT_STREQ(item.name, names[i]);
             EXPECT_EQ(item.attributes, attributes[i]);
@@ -189,7 +200,8 @@ TEST(ArchiveReader, EmptyArchiveOpensWithNoEntries) {
 }
 
 TEST(ArchiveReader, IndexOutOfRangeLeavesTheRecordAlone) {
-    const std::string zip = BuildZip(ThreeEntries());
+    std::string zip = BuildZip(ThreeEntries());
+    const test::ZipLayout layout = test::LayoutOf(zip);
     test::OpenedArchive archive{test::OpenInMemory(zip)};
     ASSERT_NE(archive.handle, nullptr);
     ArchiveItem item;
@@ -199,7 +211,10 @@ TEST(ArchiveReader, IndexOutOfRangeLeavesTheRecordAlone) {
         EXPECT_EQ(LastArchiveResult, ArchiveBadArgs);
         EXPECT_STREQ(item.name, "lanyou/config.ini") << index;
     }
-    // Item -1 does not move the walk: the next item is read where it stood.
+    // Item -1 does not move the walk: the next item is read on from where it
+    // stood, so the first central record, damaged now, is not read again.
+    // (Changing the block of an open archive is the test's tool, not a use.)
+    test::PutLittle32(zip, layout.centralRecords[0], 0);
     ASSERT_EQ(GetArchiveItem(archive.handle, -1, item), ArchiveOk);
     EXPECT_EQ(item.index, 3);
     EXPECT_STREQ(item.name, "");
@@ -207,6 +222,23 @@ TEST(ArchiveReader, IndexOutOfRangeLeavesTheRecordAlone) {
     EXPECT_EQ(test::AsNumber(item.writeTime), 0u);
     ASSERT_EQ(GetArchiveItem(archive.handle, 2, item), ArchiveOk);
     EXPECT_STREQ(item.name, "lanyou/readme.txt");
+}
+
+TEST(ArchiveReader, RepeatedIndexIsAnsweredFromTheLastItemRead) {
+    std::string zip = BuildZip(ThreeEntries());
+    const size_t nameOfItem2 = test::LayoutOf(zip).centralRecords[2] + 46;
+    test::OpenedArchive archive{test::OpenInMemory(zip)};
+    ArchiveItem item;
+    ASSERT_EQ(GetArchiveItem(archive.handle, 2, item), ArchiveOk);
+    // The block changes under the open archive (the test's tool, not a use):
+    // asked again at once, item 2 is not read again...
+    zip[nameOfItem2 + 7] = 'R';
+    ASSERT_EQ(GetArchiveItem(archive.handle, 2, item), ArchiveOk);
+    EXPECT_STREQ(item.name, "lanyou/readme.txt");
+    // ...while after another item it is.
+    ASSERT_EQ(GetArchiveItem(archive.handle, 1, item), ArchiveOk);
+    ASSERT_EQ(GetArchiveItem(archive.handle, 2, item), ArchiveOk);
+    EXPECT_STREQ(item.name, "lanyou/Readme.txt");
 }
 
 TEST(ArchiveReader, AnyOrderOfIndexes) {

@@ -86,6 +86,54 @@ TEST_F(EntryOutput, ReplacesAFileAndTakesEntriesInAnyOrder) {
     }
 }
 
+// Called on its own, entry output leaves a file with the attributes its entry
+// stored; the extraction driver's call leaves it normal. Both give the file
+// the entry's times.
+TEST_F(EntryOutput, StoredOrNormalAttributes) {
+    ZipEntry readOnly = FileEntry("read-only.txt", "r");
+    readOnly.external = 0;  // no owner-write permission: read-only
+    ZipEntry hidden = FileEntry("hidden.txt", "h");
+    hidden.external = 0x81A40002;
+    ZipEntry system = FileEntry("system.txt", "s");
+    system.external = 0x81A40004;
+    const std::string zip = BuildZip({readOnly, hidden, system});
+    OpenedArchive archive{OpenInMemory(zip)};
+    ASSERT_NE(archive.handle, nullptr);
+
+    struct Case {
+        const char* name;
+        int32_t index;
+        DWORD stored;
+        const char* data;
+    };
+    const Case cases[] = {
+        {"read-only", 0, FILE_ATTRIBUTE_READONLY, "r"},
+        {"hidden", 1, FILE_ATTRIBUTE_HIDDEN, "h"},
+        {"system", 2, FILE_ATTRIBUTE_SYSTEM, "s"},
+    };
+    // Wine reports the archive bit on every file, so only the others count.
+    const auto significant = [](const std::string& path) {
+        return test::AttributesOf(path) & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL);
+    };
+    for (const Case& c : cases) {
+        const std::string asStored = folder_ / (std::string(c.name) + ".stored");
+        const std::string asNormal = folder_ / (std::string(c.name) + ".normal");
+        EXPECT_EQ(UnzipArchiveItem(archive.handle, c.index, NameOf(asStored), 0, ArchiveByName), ArchiveOk);
+        EXPECT_EQ(UnzipArchiveItemAsNormalFile(archive.handle, c.index, asNormal.c_str()), ArchiveOk);
+        EXPECT_EQ(LastArchiveResult, ArchiveOk);
+        EXPECT_EQ(significant(asStored), c.stored) << c.name;
+        EXPECT_EQ(significant(asNormal), 0u) << c.name;
+        for (const std::string& path : {asStored, asNormal}) {
+            EXPECT_EQ(test::WriteTimeOf(path), kDosTimeAsUtc) << path;
+            EXPECT_EQ(test::AccessTimeOf(path), kDosTimeAsUtc) << path;
+            EXPECT_EQ(test::ReadWholeFile(path), c.data) << path;
+        }
+    }
+    EXPECT_EQ(UnzipArchiveItemAsNormalFile(nullptr, 0, "x"), ArchiveBadArgs);
+    EXPECT_EQ(UnzipArchiveItemAsNormalFile(archive.handle, 3, (folder_ / "x").c_str()), ArchiveBadArgs);
+    EXPECT_EQ(UnzipArchiveItemAsNormalFile(archive.handle, 0, (folder_ / "missing\\x").c_str()), ArchiveNoFile);
+}
+
 TEST_F(EntryOutput, RelativeNamesGetTheirFoldersBelowTheRoot) {
     const std::string zip = BuildZip({FileEntry("f.txt", "data")});
     OpenedArchive archive{OpenInMemory(zip)};

@@ -1,14 +1,17 @@
 // The extraction driver end to end on real files: what lands in the target
 // folder, the reports the receiver gets, stopping, every result, and that a
 // hostile entry name never writes outside the target.
+#include "common/unique_resource.h"
 #include "extract/extraction_driver.h"
 #include "extract/output_paths.h"
 #include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
 #include "tests/extract/test_receiver.h"
+#include "tests/support/import_patch.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,24 +65,35 @@ protected:
 TEST_F(Extraction, WritesEveryEntryAndReportsEach) {
     const std::string config = "[抽奖名单]\r\n照片目录=x\r\n";
     const std::string program = test::NoiseData(100000, 1);
-    const std::string path = Archive({FolderEntry("lanyou/"), FileEntry("lanyou/config.ini", config),
-                                      FolderEntry("lanyou/imagas/"), FileEntry("lanyou.exe", program)});
-    EXPECT_EQ(Run(path, target_), kExtractDone);
-
-    EXPECT_TRUE(test::IsFolder(target_ + "\\lanyou\\imagas"));
-    EXPECT_EQ(test::WriteTimeOf(target_ + "\\lanyou.exe"), test::UtcFileTime(2017, 3, 5, 8, 15, 30));
-    EXPECT_EQ(test::ReadWholeFile(target_ + "\\lanyou\\config.ini"), config);
-    EXPECT_TRUE(test::ReadWholeFile(target_ + "\\lanyou.exe") == program);
-
-    const std::vector<Report> expected = {
-        {0, 4, target_ + "\\lanyou\\"},
-        {1, 4, target_ + "\\lanyou\\config.ini"},
-        {2, 4, target_ + "\\lanyou\\imagas\\"},
-        {3, 4, target_ + "\\lanyou.exe"},
-        {4, 4, target_ + "\\lanyou.exe"},  // the closing report keeps the last path
+    const std::vector<ZipEntry> entries = {FolderEntry("lanyou/"), FileEntry("lanyou/config.ini", config),
+                                           FolderEntry("lanyou/imagas/"), FileEntry("lanyou.exe", program)};
+    struct Case {
+        const char* form;
+        std::string bytes;
     };
-    EXPECT_EQ(receiver_.reports, expected);
-    EXPECT_TRUE(Outside().empty());
+    const Case cases[] = {
+        {"plain", BuildZip(entries)},
+        {"with a ZIP64 end record, as zip writes from a pipe", test::BuildZip64(entries)},
+    };
+    for (const Case& c : cases) {
+        test::DeleteTree(target_);
+        EXPECT_EQ(Run(ArchiveOf(c.bytes), target_), kExtractDone) << c.form;
+
+        EXPECT_TRUE(test::IsFolder(target_ + "\\lanyou\\imagas")) << c.form;
+        EXPECT_EQ(test::WriteTimeOf(target_ + "\\lanyou.exe"), test::UtcFileTime(2017, 3, 5, 8, 15, 30)) << c.form;
+        EXPECT_EQ(test::ReadWholeFile(target_ + "\\lanyou\\config.ini"), config) << c.form;
+        EXPECT_TRUE(test::ReadWholeFile(target_ + "\\lanyou.exe") == program) << c.form;
+
+        const std::vector<Report> expected = {
+            {0, 4, target_ + "\\lanyou\\"},
+            {1, 4, target_ + "\\lanyou\\config.ini"},
+            {2, 4, target_ + "\\lanyou\\imagas\\"},
+            {3, 4, target_ + "\\lanyou.exe"},
+            {4, 4, target_ + "\\lanyou.exe"},  // the closing report keeps the last path
+        };
+        EXPECT_EQ(receiver_.reports, expected) << c.form;
+        EXPECT_TRUE(Outside().empty()) << c.form;
+    }
 }
 
 TEST_F(Extraction, StopAtEntryKWritesNothingMore) {
@@ -160,6 +174,7 @@ TEST_F(Extraction, ZipHeadCheck) {
         uint16_t nameLength;
         uint32_t uncompressedSize;
         bool zip;
+        size_t length = 32;
     };
     const Case cases[] = {
         {"name of 10 bytes", 10, 0, true},
@@ -167,9 +182,10 @@ TEST_F(Extraction, ZipHeadCheck) {
         {"no name, size 65,536", 0, 65536, true},
         {"name of 32,767 bytes", 32767, 0, true},
         {"name of 32,768 bytes", 32768, 0, false},
+        {"31 bytes, a good head but for its length", 10, 0, false, 31},
     };
     for (const Case& c : cases) {
-        std::string head = BuildZip({FileEntry("a.txt", "a")}).substr(0, 32);
+        std::string head = BuildZip({FileEntry("a.txt", "a")}).substr(0, c.length);
         test::PutLittle32(head, 22, c.uncompressedSize);
         test::PutLittle16(head, 26, c.nameLength);
         const std::string path = ArchiveOf(head);
@@ -270,13 +286,15 @@ TEST_F(Extraction, FailuresAmongTheEntries) {
     EXPECT_EQ(test::ReadWholeFile(target_ + "\\a.txt"), "aaaa");
     EXPECT_EQ(receiver_.reports.back(), (Report{3, 3, target_ + "\\a.txt"}));
 
-    // An unreadable central record ends the entries: taken as the end.
+    // An entry the central directory lists but that cannot be read fails the
+    // run: the entries before it stay, and the count ends where it did.
     test::DeleteTree(target_);
     std::string badRecord = good;
     test::PutLittle32(badRecord, layout.centralRecords[2], 0);
-    EXPECT_EQ(Run(ArchiveOf(badRecord), target_), kExtractDone);
+    EXPECT_EQ(Run(ArchiveOf(badRecord), target_), kExtractFailed);
     EXPECT_EQ(receiver_.reports.size(), 3u);
     EXPECT_EQ(receiver_.reports.back(), (Report{2, 2, target_ + "\\b.txt"}));
+    EXPECT_TRUE(test::FileExists(target_ + "\\b.txt"));
     EXPECT_FALSE(test::FileExists(target_ + "\\c.txt"));
 
     // A folder entry that cannot be made: a file stands in its way.
@@ -297,6 +315,75 @@ TEST_F(Extraction, ArchiveThatListsNoEntries) {
     test::PutLittle32(bytes, end + 16, static_cast<uint32_t>(directory));
     EXPECT_EQ(Run(ArchiveOf(bytes), target_), kExtractDone);
     EXPECT_EQ(receiver_.reports, (std::vector<Report>{{0, 0, ""}}));
+}
+
+// GlobalAlloc as the program's own code sees it while a test runs out of
+// memory at one call: the call numbered failAt (from 1) answers null.
+struct FailingGlobalAlloc {
+    static inline int calls = 0;
+    static inline int failAt = 0;
+    static HGLOBAL WINAPI Alloc(UINT flags, SIZE_T bytes) {
+        static const auto real = reinterpret_cast<decltype(&::GlobalAlloc)>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GlobalAlloc")));
+        if (++calls == failAt) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        return real(flags, bytes);
+    }
+};
+
+// Every allocation of a run fails in turn, each in a run of its own: the
+// target's copy, the folders' walk, every output path. A run that lacks a
+// path fails and writes nothing anywhere else: not at the drive's root (a
+// lost copy of the target) nor beside the target (a lost "\").
+TEST_F(Extraction, NoMemoryForAPathFailsTheRunAndWritesNothingElsewhere) {
+    const std::string path = Archive({FolderEntry("lanyou/"), FileEntry("lanyou/config.ini", "ini"),
+                                      FileEntry("lanyou.exe", "exe")});
+    const std::string target = target_ + "\\new";
+    const std::map<std::string, std::string> complete = {
+        {"new\\", ""}, {"new\\lanyou\\", ""}, {"new\\lanyou\\config.ini", "ini"}, {"new\\lanyou.exe", "exe"}};
+    // A path that lost its target starts at the root of the current drive.
+    char saved[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, saved);
+    const ScopeExit restore([&] { SetCurrentDirectoryA(saved); });
+    ASSERT_TRUE(SetCurrentDirectoryA(folder_.path().c_str()));
+    const std::string root = folder_.path().substr(0, 3);
+    const std::set<std::string> rootBefore = test::ListFolder(root);
+
+    const auto runFailingAt = [&](int failAt) {
+        FailingGlobalAlloc::calls = 0;
+        FailingGlobalAlloc::failAt = failAt;
+        test::ImportPatch patch("KERNEL32.dll", "GlobalAlloc", reinterpret_cast<const void*>(&FailingGlobalAlloc::Alloc));
+        EXPECT_TRUE(patch.Installed());
+        return Run(path, target);
+    };
+    ASSERT_EQ(runFailingAt(0), kExtractDone);
+    const int allocations = FailingGlobalAlloc::calls;
+    ASSERT_GT(allocations, 10);
+
+    for (int failAt = 1; failAt <= allocations; ++failAt) {
+        test::DeleteTree(target_);
+        const int result = runFailingAt(failAt);
+        const std::set<std::string> written = test::ListTree(target_);
+        for (const std::string& name : written) {
+            ASSERT_EQ(complete.count(name), 1u) << name << " written when allocation " << failAt << " failed";
+            if (name.back() != '\\') {
+                EXPECT_EQ(test::ReadWholeFile(target_ + "\\" + name), complete.at(name)) << failAt;
+            }
+        }
+        if (result == kExtractDone) {
+            EXPECT_EQ(written.size(), complete.size()) << "a run that lost entries answered done: " << failAt;
+        } else {
+            EXPECT_EQ(result, kExtractFailed) << failAt;
+        }
+        ASSERT_TRUE(Outside().empty()) << "allocation " << failAt;
+        const std::set<std::string> rootNow = test::ListFolder(root);
+        for (const std::string& name : rootNow) {
+            if (rootBefore.count(name) == 0) test::DeleteTree(root + name);
+        }
+        ASSERT_EQ(rootNow, rootBefore) << "written at the drive's root when allocation " << failAt << " failed";
+    }
 }
 
 TEST(OutputPaths, AppendBackslashAndBuildOutputPath) {

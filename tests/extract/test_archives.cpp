@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <zip.h>
 
-
 #include <cstdio>
 #include <stdexcept>
 
@@ -33,6 +32,43 @@ std::string TempFilePath() {
     return path;
 }
 
+// zip64: every local header gets a ZIP64 extra field.
+std::string WriteZip(const std::vector<ZipEntry>& entries, bool zip64) {
+    const std::string path = TempFilePath();
+    zipFile writer = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (writer == nullptr) throw std::runtime_error("zipOpen failed");
+    for (const ZipEntry& entry : entries) {
+        zip_fileinfo info{};
+        info.dosDate = entry.dosDateTime;
+        info.external_fa = entry.external;
+        const int opened = zipOpenNewFileInZip64(
+            writer, entry.name.c_str(), &info, entry.localExtra.empty() ? nullptr : entry.localExtra.data(),
+            static_cast<uInt>(entry.localExtra.size()), nullptr, 0, nullptr, entry.deflate ? Z_DEFLATED : 0,
+            entry.deflate ? Z_DEFAULT_COMPRESSION : 0, zip64 ? 1 : 0);
+        if (opened != ZIP_OK) throw std::runtime_error("zipOpenNewFileInZip failed");
+        if (!entry.data.empty()) {
+            zipWriteInFileInZip(writer, entry.data.data(), static_cast<unsigned>(entry.data.size()));
+        }
+        zipCloseFileInZip(writer);
+    }
+    zipClose(writer, nullptr);
+
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char chunk[65536];
+        size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+        std::fclose(file);
+    }
+    DeleteFileA(path.c_str());
+    return bytes;
+}
+
+void PutLittle64(std::string& bytes, size_t at, uint64_t value) {
+    PutLittle32(bytes, at, static_cast<uint32_t>(value));
+    PutLittle32(bytes, at + 4, static_cast<uint32_t>(value >> 32));
+}
+
 }  // namespace
 
 uint32_t DosDateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -55,35 +91,26 @@ ZipEntry FileEntry(const std::string& name, const std::string& data) {
     return entry;
 }
 
-std::string BuildZip(const std::vector<ZipEntry>& entries) {
-    const std::string path = TempFilePath();
-    zipFile writer = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    if (writer == nullptr) throw std::runtime_error("zipOpen failed");
-    for (const ZipEntry& entry : entries) {
-        zip_fileinfo info{};
-        info.dosDate = entry.dosDateTime;
-        info.external_fa = entry.external;
-        const int opened = zipOpenNewFileInZip(
-            writer, entry.name.c_str(), &info, entry.localExtra.empty() ? nullptr : entry.localExtra.data(),
-            static_cast<uInt>(entry.localExtra.size()), nullptr, 0, nullptr, entry.deflate ? Z_DEFLATED : 0,
-            entry.deflate ? Z_DEFAULT_COMPRESSION : 0);
-        if (opened != ZIP_OK) throw std::runtime_error("zipOpenNewFileInZip failed");
-        if (!entry.data.empty()) {
-            zipWriteInFileInZip(writer, entry.data.data(), static_cast<unsigned>(entry.data.size()));
-        }
-        zipCloseFileInZip(writer);
-    }
-    zipClose(writer, nullptr);
+std::string BuildZip(const std::vector<ZipEntry>& entries) { return WriteZip(entries, false); }
 
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[65536];
-        size_t got = 0;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-        std::fclose(file);
-    }
-    DeleteFileA(path.c_str());
-    return bytes;
+std::string BuildZip64(const std::vector<ZipEntry>& entries, uint64_t bytesAhead) {
+    const std::string zip = WriteZip(entries, true);
+    // Written by hand: minizip writes these records only for archives of 4 GiB
+    // or 65,535 entries and more. The end record behind them stays as it is.
+    const size_t endRecord = zip.size() - 22;
+    std::string records(56 + 20, '\0');
+    PutLittle32(records, 0, 0x06064B50);
+    PutLittle64(records, 4, 56 - 12);             // the size of the rest of the record
+    PutLittle16(records, 12, 45);                 // made by: version 4.5
+    PutLittle16(records, 14, 45);                 // needed: version 4.5
+    PutLittle64(records, 24, Little16(zip, endRecord + 8));   // entries on this disk
+    PutLittle64(records, 32, Little16(zip, endRecord + 10));  // entries in all
+    PutLittle64(records, 40, Little32(zip, endRecord + 12));  // directory size
+    PutLittle64(records, 48, Little32(zip, endRecord + 16));  // directory offset
+    PutLittle32(records, 56, 0x07064B50);
+    PutLittle64(records, 56 + 8, bytesAhead + endRecord);  // where the ZIP64 record stands
+    PutLittle32(records, 56 + 16, 1);                       // disks in all
+    return zip.substr(0, endRecord) + records + zip.substr(endRecord);
 }
 
 std::string TimestampBlock(uint8_t flags, const std::vector<int32_t>& times) {

@@ -31,6 +31,11 @@ ZipEntry FileEntry(const std::string& name, const std::string& data);
 
 // The archive's bytes.
 std::string BuildZip(const std::vector<ZipEntry>& entries);
+// The archive as Info-ZIP's zip writes it when it reads from a pipe: ZIP64
+// extra fields in the local headers, and a ZIP64 end record with its locator
+// in front of the end record. The locator's offset counts `bytesAhead` more,
+// for an archive that will stand behind that many bytes in its source.
+std::string BuildZip64(const std::vector<ZipEntry>& entries, uint64_t bytesAhead = 0);
 
 // An extended-timestamp ("UT") extra block with the times whose flags are set.
 std::string TimestampBlock(uint8_t flags, const std::vector<int32_t>& times);
