@@ -6,7 +6,7 @@
 # each file with GNU as `.incbin` into .rdata, so even a file of many megabytes
 # costs no compile time, and a generated header
 # `<target>_embedded.h` (on the target's include path) declares for each name
-#   BINARY: setup::embedded::<name>, a constexpr runtime::ByteSet;
+#   BINARY: setup::embedded::<name>, a constexpr ByteSet;
 #   TEXT:   setup::embedded::<name>, a constexpr const char* to the file's bytes
 #           followed by a NUL.
 # Names are C identifiers. Embedding one more file is one more <name> <file>

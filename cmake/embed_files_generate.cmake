@@ -48,7 +48,7 @@ foreach(entry IN LISTS entries)
         string(APPEND declarations
             "extern const unsigned char ${symbol}[] __asm__(\"${symbol}\");\n")
         string(APPEND constants
-            "inline constexpr runtime::ByteSet ${name}{${symbol}, ${size}u};\n")
+            "inline constexpr ByteSet ${name}{${symbol}, ${size}u};\n")
     endif()
 endforeach()
 
@@ -65,7 +65,7 @@ file(WRITE "${OUTPUT_HEADER}"
     "// The embedded files: byte sets, and texts that end in a NUL.\n"
     "#pragma once\n"
     "\n"
-    "#include \"runtime/byte_set.h\"\n"
+    "#include \"common/byte_set.h\"\n"
     "\n"
     "extern \"C\" {\n"
     "${declarations}"

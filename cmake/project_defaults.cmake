@@ -6,9 +6,11 @@
 set(SETUP_SECTION_OPTIONS -ffunction-sections -fdata-sections)
 
 # Sources are UTF-8; the program's texts are GBK (code page 936), so string
-# literals are turned into GBK bytes by the compiler.
+# literals are turned into GBK bytes by the compiler. Our own code builds
+# without a warning on both targets and is kept so: a warning stops the build.
+# Third-party sources (minizip, GoogleTest) do not get these options.
 set(SETUP_COMMON_OPTIONS
-    -Wall -Wextra
+    -Wall -Wextra -Werror
     -finput-charset=UTF-8 -fexec-charset=GBK
     ${SETUP_SECTION_OPTIONS})
 set(SETUP_COMMON_DEFINITIONS

@@ -1,5 +1,6 @@
 #include "extract/extraction_driver.h"
 
+#include "common/little_endian.h"
 #include "common/unique_resource.h"
 #include "extract/entry_names.h"
 #include "extract/entry_output.h"

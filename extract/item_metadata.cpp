@@ -1,6 +1,6 @@
 #include "extract/item_metadata.h"
 
-#include "extract/zip_records.h"
+#include "common/little_endian.h"
 
 namespace setup {
 

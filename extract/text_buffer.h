@@ -61,6 +61,10 @@ private:
 };
 
 // Whether the byte opens a double-byte character in the ANSI code page.
+// Asked of the system on purpose, unlike the run time's text operations
+// (SplitText, ToLowerCase), which take every byte of 0x80 or more as a lead
+// byte: those work on the program's own GBK texts, these names go to the ANSI
+// file calls, which read them in the system's code page. Keep both.
 bool IsLeadByte(unsigned char byte) noexcept;
 
 }  // namespace setup

@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "common/little_endian.h"
+
 namespace setup {
 
 namespace {
@@ -19,6 +21,15 @@ constexpr uint32_t kEndRecordBytes = 22;
 // The end record is looked for in the last 65,535 bytes, as the unzip reader
 // does: the longest archive comment and the record itself.
 constexpr uint32_t kEndRecordSearchBytes = 0xFFFF;
+
+// The local header's fields.
+constexpr uint32_t kLocalFlagsAt = 6;
+constexpr uint32_t kLocalMethodAt = 8;
+constexpr uint32_t kLocalCrcAt = 14;
+constexpr uint32_t kLocalCompressedSizeAt = 18;
+constexpr uint32_t kLocalUncompressedSizeAt = 22;
+constexpr uint32_t kLocalNameLengthAt = 26;
+constexpr uint32_t kLocalExtraLengthAt = 28;
 
 constexpr uint32_t kCentralLocalOffsetAt = 42;
 constexpr uint32_t kEndDirectorySizeAt = 12;
@@ -49,10 +60,6 @@ bool ReadExactly(ArchiveSource& source, uint64_t position, unsigned char* buffer
 
 bool SizeAgrees(uint32_t local, uint64_t central, uint16_t flags) noexcept {
     return local == kSizeInZip64Record || (flags & kDataDescriptorFlag) != 0 || local == central;
-}
-
-uint64_t ReadLittle64(const unsigned char* bytes) noexcept {
-    return static_cast<uint64_t>(ReadLittle32(bytes)) | (static_cast<uint64_t>(ReadLittle32(bytes + 4)) << 32);
 }
 
 // The last place in the tail where the signature starts. One at the very
@@ -113,15 +120,6 @@ bool PlaceByZip64Record(ArchiveSource& source, uint64_t zip64Record, ArchivePlac
 
 }  // namespace
 
-uint16_t ReadLittle16(const unsigned char* bytes) noexcept {
-    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-uint32_t ReadLittle32(const unsigned char* bytes) noexcept {
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
 bool FindArchive(ArchiveSource& source, ArchivePlace& place) noexcept {
     const uint64_t size = source.Size();
     const uint32_t tailBytes = static_cast<uint32_t>(size < kEndRecordSearchBytes ? size : kEndRecordSearchBytes);
@@ -152,21 +150,21 @@ bool CheckLocalHeader(ArchiveSource& source, uint64_t archiveStart, uint64_t cen
 
     unsigned char local[kLocalHeaderBytes];
     if (!ReadExactly(source, localHeader, local, kLocalHeaderBytes)) return false;
-    const uint16_t flags = ReadLittle16(local + 6);
-    const uint16_t method = ReadLittle16(local + 8);
-    const uint32_t crc = ReadLittle32(local + 14);
-    const uint16_t nameLength = ReadLittle16(local + 26);
+    const uint16_t flags = ReadLittle16(local + kLocalFlagsAt);
+    const uint16_t method = ReadLittle16(local + kLocalMethodAt);
+    const uint32_t crc = ReadLittle32(local + kLocalCrcAt);
+    const uint16_t nameLength = ReadLittle16(local + kLocalNameLengthAt);
 
     const bool agrees = ReadLittle32(local) == kLocalHeaderSignature && method == info.compression_method &&
                         (method == kStored || method == kDeflated || method == kBzip2) &&
                         ((flags & kDataDescriptorFlag) != 0 || crc == info.crc) &&
-                        SizeAgrees(ReadLittle32(local + 18), info.compressed_size, flags) &&
-                        SizeAgrees(ReadLittle32(local + 22), info.uncompressed_size, flags) &&
+                        SizeAgrees(ReadLittle32(local + kLocalCompressedSizeAt), info.compressed_size, flags) &&
+                        SizeAgrees(ReadLittle32(local + kLocalUncompressedSizeAt), info.uncompressed_size, flags) &&
                         nameLength == info.size_filename;
     if (!agrees) return false;
 
     extra.position = localHeader + kLocalHeaderBytes + nameLength;
-    extra.length = ReadLittle16(local + 28);
+    extra.length = ReadLittle16(local + kLocalExtraLengthAt);
     return true;
 }
 

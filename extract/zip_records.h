@@ -16,10 +16,6 @@ namespace setup {
 // Every local header, and so every ZIP file, starts with this.
 constexpr uint32_t kLocalHeaderSignature = 0x04034B50;
 
-// Little-endian fields of the ZIP records.
-uint16_t ReadLittle16(const unsigned char* bytes) noexcept;
-uint32_t ReadLittle32(const unsigned char* bytes) noexcept;
-
 // Where the archive lies in its source.
 struct ArchivePlace {
     uint64_t start = 0;            // the archive's first byte

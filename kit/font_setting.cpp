@@ -3,22 +3,31 @@
 #include <cstdlib>
 #include <string>
 
+#include "kit/gbk_text.h"
+
 namespace setup::kit {
+namespace {
+
+UniqueGdiObject CreateRegularFont(const char* face, int pixels) {
+    // The face is a text of the program (GBK) whatever the system's code page.
+    // A negative height asks for the em size in pixels.
+    return UniqueGdiObject(::CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                         DEFAULT_PITCH | FF_DONTCARE, WideFromGbk(face).c_str()));
+}
+
+}  // namespace
+
+UniqueGdiObject CreateDefaultFont() { return CreateRegularFont(kDefaultFontFace, kDefaultFontPixels); }
 
 UniqueGdiObject CreateSettingFont(const char* setting) {
-    std::string text = (setting && *setting) ? setting : kDefaultFontSetting;
+    if (!setting || !*setting) return CreateDefaultFont();
+    const std::string text = setting;
     const std::size_t comma = text.rfind(',');
-    int size = comma == std::string::npos ? 0 : std::atoi(text.c_str() + comma + 1);
-    std::string face = comma == std::string::npos ? text : text.substr(0, comma);
-    if (size <= 0 || face.empty() || face.size() >= LF_FACESIZE) {
-        const std::string fallback = kDefaultFontSetting;
-        face = fallback.substr(0, fallback.rfind(','));
-        size = 12;
-    }
-    // A negative height asks for the em size in pixels.
-    return UniqueGdiObject(::CreateFontA(-size, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                         DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
+    const int size = comma == std::string::npos ? 0 : std::atoi(text.c_str() + comma + 1);
+    const std::string face = comma == std::string::npos ? text : text.substr(0, comma);
+    if (size <= 0 || face.empty() || face.size() >= LF_FACESIZE) return CreateDefaultFont();
+    return CreateRegularFont(face.c_str(), size);
 }
 
 }  // namespace setup::kit

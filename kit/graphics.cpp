@@ -3,7 +3,26 @@
 #include <objidl.h>
 #include <shlwapi.h>
 
+#include "common/little_endian.h"
+
 namespace setup::kit {
+namespace {
+
+// An ICO file: the directory (ICONDIR), then one entry (ICONDIRENTRY) per
+// image, each giving the size and place of its image in the file.
+constexpr std::uint32_t kIconDirectoryBytes = 6;
+constexpr std::uint32_t kIconReservedAt = 0;  // 0
+constexpr std::uint32_t kIconTypeAt = 2;
+constexpr std::uint16_t kIconType = 1;        // 1 for icons, 2 for cursors
+constexpr std::uint32_t kIconCountAt = 4;
+constexpr std::uint32_t kIconEntryBytes = 16;
+constexpr std::uint32_t kEntryWidthAt = 0;    // one byte
+constexpr std::uint32_t kEntryImageSizeAt = 8;
+constexpr std::uint32_t kEntryImageOffsetAt = 12;
+// The format of the icon images CreateIconFromResourceEx is handed.
+constexpr DWORD kIconImageVersion = 0x00030000;
+
+}  // namespace
 
 GdiplusSession::GdiplusSession() noexcept {
     Gdiplus::GdiplusStartupInput input;
@@ -14,7 +33,7 @@ GdiplusSession::~GdiplusSession() {
     if (token_) Gdiplus::GdiplusShutdown(token_);
 }
 
-std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const runtime::ByteSet& bytes) {
+std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const ByteSet& bytes) {
     if (bytes.empty()) return nullptr;
     const UniqueComPtr<IStream> stream(::SHCreateMemStream(bytes.bytes, bytes.size));
     if (!stream) return nullptr;
@@ -27,34 +46,31 @@ std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const runtime::ByteSet& bytes) {
     return copy;
 }
 
-UniqueIcon DecodeIcon(const runtime::ByteSet& bytes, int size) {
-    // ICO file: ICONDIR (6 bytes), then one 16-byte ICONDIRENTRY per image.
-    if (bytes.size < 6 + 16) return UniqueIcon();
-    auto u16 = [&](std::uint32_t at) { return static_cast<WORD>(bytes.bytes[at] | (bytes.bytes[at + 1] << 8)); };
-    auto u32 = [&](std::uint32_t at) {
-        return static_cast<DWORD>(u16(at) | (static_cast<DWORD>(u16(at + 2)) << 16));
-    };
-    if (u16(0) != 0 || u16(2) != 1) return UniqueIcon();
-    const WORD count = u16(4);
-    if (count == 0 || 6u + 16u * count > bytes.size) return UniqueIcon();
+UniqueIcon DecodeIcon(const ByteSet& bytes, int size) {
+    if (bytes.size < kIconDirectoryBytes + kIconEntryBytes) return UniqueIcon();
+    if (ReadLittle16(bytes.bytes + kIconReservedAt) != 0 || ReadLittle16(bytes.bytes + kIconTypeAt) != kIconType)
+        return UniqueIcon();
+    const std::uint32_t count = ReadLittle16(bytes.bytes + kIconCountAt);
+    if (count == 0 || kIconDirectoryBytes + kIconEntryBytes * count > bytes.size) return UniqueIcon();
 
     int best = -1;
     int bestDistance = 0;
-    for (WORD i = 0; i < count; ++i) {
-        const std::uint32_t entry = 6 + 16 * i;
-        const int width = bytes.bytes[entry] ? bytes.bytes[entry] : 256;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const unsigned char* entry = bytes.bytes + kIconDirectoryBytes + kIconEntryBytes * i;
+        // A width of 0 stands for 256.
+        const int width = entry[kEntryWidthAt] ? entry[kEntryWidthAt] : 256;
         const int distance = width > size ? width - size : size - width;
         if (best < 0 || distance < bestDistance) {
-            best = i;
+            best = static_cast<int>(i);
             bestDistance = distance;
         }
     }
-    const std::uint32_t entry = 6 + 16 * static_cast<std::uint32_t>(best);
-    const DWORD imageSize = u32(entry + 8);
-    const DWORD imageOffset = u32(entry + 12);
+    const unsigned char* entry = bytes.bytes + kIconDirectoryBytes + kIconEntryBytes * static_cast<std::uint32_t>(best);
+    const DWORD imageSize = ReadLittle32(entry + kEntryImageSizeAt);
+    const DWORD imageOffset = ReadLittle32(entry + kEntryImageOffsetAt);
     if (imageOffset > bytes.size || imageSize > bytes.size - imageOffset) return UniqueIcon();
     return UniqueIcon(::CreateIconFromResourceEx(const_cast<BYTE*>(bytes.bytes + imageOffset), imageSize, TRUE,
-                                                 0x00030000, size, size, LR_DEFAULTCOLOR));
+                                                 kIconImageVersion, size, size, LR_DEFAULTCOLOR));
 }
 
 }  // namespace setup::kit

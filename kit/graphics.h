@@ -14,8 +14,8 @@ using std::min;
 
 #include <memory>
 
+#include "common/byte_set.h"
 #include "common/unique_resource.h"
-#include "runtime/byte_set.h"
 
 namespace setup::kit {
 
@@ -35,10 +35,10 @@ private:
 
 // A bitmap decoded from PNG, JPEG, BMP or ICO bytes; null when the bytes are
 // empty or not a picture. The bitmap keeps no reference to the bytes.
-std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const runtime::ByteSet& bytes);
+std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const ByteSet& bytes);
 
 // An icon of about `size` x `size` pixels from ICO file bytes (the image of
 // the directory that fits best); null when the bytes hold no icon.
-UniqueIcon DecodeIcon(const runtime::ByteSet& bytes, int size);
+UniqueIcon DecodeIcon(const ByteSet& bytes, int size);
 
 }  // namespace setup::kit

@@ -18,7 +18,7 @@ protected:
         switch (number) {
             case PictureEx::Picture:
                 out = runtime::PropertyValue::Bytes(
-                    runtime::ByteSet{pictureBytes_.data(), static_cast<std::uint32_t>(pictureBytes_.size())});
+                    ByteSet{pictureBytes_.data(), static_cast<std::uint32_t>(pictureBytes_.size())});
                 return true;
             case PictureEx::Visible: out = runtime::PropertyValue::Bool(shown()); return true;
             default: return false;
@@ -28,7 +28,7 @@ protected:
     bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
             case PictureEx::Picture: {
-                const runtime::ByteSet bytes = value.AsBytes();
+                const ByteSet bytes = value.AsBytes();
                 pictureBytes_.assign(bytes.bytes, bytes.bytes + bytes.size);
                 picture_ = DecodePicture(bytes);
                 RepaintNow();

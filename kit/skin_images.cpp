@@ -4,9 +4,9 @@
 
 namespace setup::kit {
 
-std::vector<Picture> DecodeSkin(runtime::ByteSet skin) {
+std::vector<Picture> DecodeSkin(ByteSet skin) {
     std::vector<Picture> images;
-    for (const runtime::ByteSet& entry : runtime::UnpackByteSets(skin)) images.push_back(DecodePicture(entry));
+    for (const ByteSet& entry : runtime::UnpackByteSets(skin)) images.push_back(DecodePicture(entry));
     return images;
 }
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/byte_set.h"
 #include "kit/graphics.h"
-#include "runtime/byte_set.h"
 
 namespace setup::kit {
 
 using Picture = std::unique_ptr<Gdiplus::Bitmap>;
 
-std::vector<Picture> DecodeSkin(runtime::ByteSet skin);
+std::vector<Picture> DecodeSkin(ByteSet skin);
 
 // The entry `index` of a decoded skin, or `fallback` when that slot is
 // missing or empty.

@@ -7,6 +7,7 @@
 #include "kit/page_change_press.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
+#include "runtime/window_class.h"
 
 namespace setup::kit {
 namespace {
@@ -23,15 +24,7 @@ void UseSmoothScaling(Gdiplus::Graphics& graphics) {
 
 SkinnedControl::SkinnedControl(const runtime::ControlSite& site, int ownEvents)
     : Control(site), ownEvents_(ownEvents) {
-    static const bool registered = [] {
-        WNDCLASSEXA windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &SkinnedControl::WindowProc;
-        windowClass.hInstance = ::GetModuleHandleA(nullptr);
-        windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kControlWindowClass;
-        return ::RegisterClassExA(&windowClass) != 0;
-    }();
+    static const bool registered = runtime::RegisterWindowClass(kControlWindowClass, &SkinnedControl::WindowProc);
     (void)registered;
     HWND window = ::CreateWindowExA(0, kControlWindowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, site.left,
                                     site.top, site.width, site.height, site.page, nullptr,

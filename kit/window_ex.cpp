@@ -7,14 +7,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <optional>
-
 #include "kit/controls.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
-#include "resources/resources.h"
 
 namespace setup::kit {
 namespace {
@@ -42,26 +39,16 @@ public:
 
 protected:
     void Draw(Gdiplus::Graphics& graphics, HDC, int width, int height) override {
-        // Decoded only when first drawn without a skin of the page's own: the
-        // pages write theirs while they are made, before anything is drawn.
-        if (!skin_) skin_ = DefaultSkin();
+        // The images come from the page (its close-button skin): until it
+        // writes them the button draws nothing, but still closes the page.
         const std::size_t slot = pressed() ? kPressed : hot() ? kHover : kNormal;
-        DrawStretched(graphics, SkinImage(*skin_, slot), 0, 0, width, height);
+        DrawStretched(graphics, SkinImage(skin_, slot), 0, 0, width, height);
     }
     // Posted, so the page goes after this button's own message has finished.
     void OnClick() override { ::PostMessageA(page(), WM_CLOSE, 0, 0); }
 
 private:
-    static std::vector<Picture> DefaultSkin() {
-        std::vector<Picture> skin;
-        skin.push_back(DecodePicture(resources::CloseButtonNormal));
-        skin.push_back(DecodePicture(resources::CloseButtonHover));
-        skin.push_back(DecodePicture(resources::CloseButtonPressed));
-        return skin;
-    }
-
-    // Empty until written: the kit's own close button.
-    std::optional<std::vector<Picture>> skin_;
+    std::vector<Picture> skin_;
 };
 
 bool IsEditWindow(HWND window) {

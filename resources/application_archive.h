@@ -4,11 +4,10 @@
 // by default, or the file SETUP_PAYLOAD named at build time.
 #pragma once
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 
 namespace setup::resources {
 
-using runtime::ByteSet;
 
 extern const ByteSet ApplicationArchive;
 

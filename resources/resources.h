@@ -5,11 +5,10 @@
 // support badge).
 #pragma once
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 
 namespace setup::resources {
 
-using runtime::ByteSet;
 
 // State images of a skinned button, each the size of the button's image.
 struct ButtonImages {

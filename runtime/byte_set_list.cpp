@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/little_endian.h"
+
 namespace setup::runtime {
 namespace {
 
@@ -9,10 +11,6 @@ constexpr char kListMark[4] = {'S', 'K', 'I', 'N'};
 
 void AppendU32(std::vector<unsigned char>& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(value >> shift));
-}
-
-std::uint32_t ReadU32(const unsigned char* at) {
-    return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
 }  // namespace
@@ -32,12 +30,12 @@ std::vector<ByteSet> UnpackByteSets(ByteSet packed) {
         if (packed.empty()) return {};
         return {packed};
     }
-    const std::uint32_t count = ReadU32(packed.bytes + 4);
+    const std::uint32_t count = ReadLittle32(packed.bytes + 4);
     std::vector<ByteSet> entries;
     std::uint32_t at = 8;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (packed.size - at < 4) return {};
-        const std::uint32_t size = ReadU32(packed.bytes + at);
+        const std::uint32_t size = ReadLittle32(packed.bytes + at);
         at += 4;
         if (packed.size - at < size) return {};
         entries.push_back(ByteSet{size ? packed.bytes + at : nullptr, size});

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 
 namespace setup::runtime {
 

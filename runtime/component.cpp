@@ -1,19 +1,14 @@
 #include "runtime/component.h"
 
+#include "runtime/window_class.h"
+
 namespace setup::runtime {
 namespace {
 
 constexpr char kComponentWindowClass[] = "SetupRuntimeComponent";
 
 const char* ComponentWindowClass() {
-    static const bool registered = [] {
-        WNDCLASSEXA windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = ::DefWindowProcA;
-        windowClass.hInstance = ::GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = kComponentWindowClass;
-        return ::RegisterClassExA(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterWindowClass(kComponentWindowClass, ::DefWindowProcA);
     (void)registered;
     return kComponentWindowClass;
 }

@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 #include "runtime/control.h"
 #include "runtime/events.h"
 #include "runtime/property_value.h"

@@ -6,6 +6,7 @@
 #include "runtime/fatal_error.h"
 #include "runtime/pages.h"
 #include "runtime/runtime_state.h"
+#include "runtime/window_class.h"
 
 namespace setup::runtime {
 namespace {
@@ -33,16 +34,9 @@ LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 void RegisterPageClass() {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = PageWindowProc;
-    windowClass.hInstance = ::GetModuleHandleA(nullptr);
-    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = kPageWindowClass;
-    registered = ::RegisterClassExA(&windowClass) != 0;
+    static const bool registered =
+        RegisterWindowClass(kPageWindowClass, PageWindowProc, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    (void)registered;
 }
 
 void BringForward(HWND window) {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 #include "runtime/memory.h"
 
 namespace setup::runtime {

@@ -1,11 +1,11 @@
 #include "wizard/entry.h"
 
-#include "resources/pages/page_numbers.h"
 #include "runtime/memory.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "wizard/floating_point.h"
 #include "wizard/globals.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 
 namespace setup::wizard {

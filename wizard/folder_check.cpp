@@ -4,7 +4,6 @@
 
 #include "kit/message_box/message_box.h"
 #include "kit/properties.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/memory.h"
 #include "runtime/operations/files.h"
 #include "runtime/operations/folder_dialog.h"
@@ -13,8 +12,10 @@
 #include "runtime/operations/texts.h"
 #include "runtime/pages.h"
 #include "runtime/property_value.h"
+#include "wizard/application_file.h"
 #include "wizard/globals.h"
 #include "wizard/page_change.h"
+#include "wizard/pages/page_numbers.h"
 
 namespace setup::wizard {
 namespace {
@@ -30,9 +31,8 @@ constexpr char kReinstallQuestion[] = "检测到已经安装过抽奖软件，�
 constexpr char kReinstallCaption[] = "重新安装";
 
 // What a reinstall clears away, as suffixes to InstallDir.
-constexpr char kApplicationProcess[] = "lanyou.exe";
 constexpr char kDataFolder[] = "\\lanyou";
-constexpr const char* kProgramFiles[] = {"\\glyphs32.dll", "\\lanyou.exe", "\\tally.exe", "\\rollcall.exe",
+constexpr const char* kProgramFiles[] = {"\\glyphs32.dll", ApplicationSuffix, "\\tally.exe", "\\rollcall.exe",
                                          "\\badge.bmp"};
 
 const char* TextOrEmpty(const RtText& text) { return text ? text.get() : ""; }
@@ -63,7 +63,7 @@ bool BeginsWithListedDrive(const char* folder) {
 // program files. Each step is tried whatever the one before gave: a file the
 // ending process still holds, or one that is missing, is simply left.
 void RemoveEarlierInstallation(const std::string& folder) {
-    runtime::TerminateProcessByName(kApplicationProcess);
+    runtime::TerminateProcessByName(ApplicationFileName);
     runtime::DeleteDirectory((folder + kDataFolder).c_str());
     for (const char* file : kProgramFiles) runtime::RemoveFile((folder + file).c_str());
 }

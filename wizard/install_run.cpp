@@ -2,7 +2,6 @@
 
 #include "kit/properties.h"
 #include "resources/application_archive.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/memory.h"
 #include "runtime/operations/delay.h"
 #include "runtime/operations/dll_functions.h"
@@ -13,8 +12,10 @@
 #include "runtime/operations/texts.h"
 #include "runtime/pages.h"
 #include "runtime/property_value.h"
+#include "wizard/application_file.h"
 #include "wizard/globals.h"
 #include "wizard/page_change.h"
+#include "wizard/pages/page_numbers.h"
 #include "zip_component/zip_component.h"
 
 namespace setup::wizard {
@@ -31,7 +32,6 @@ constexpr char kTargetFolderSuffix[] = "\\";
 constexpr char kConfigFileSuffix[] = "\\lanyou\\config.ini";
 constexpr char kRestoreFileSuffix[] = "\\lanyou\\Restore.ini";
 constexpr char kPhotoFolderSuffix[] = "\\lanyou\\imagas";
-constexpr char kApplicationSuffix[] = "\\lanyou.exe";
 constexpr char kUninstallerSuffix[] = "\\Uninstall.exe";
 
 // What the page shows.
@@ -118,7 +118,7 @@ void CreateDesktopShortcut() {
     const RtText desktop = runtime::GetSpecialFolder(runtime::kSpecialFolderDesktop);
     if (!desktop) return;
     const RtText link = ConcatText({desktop.get(), kDesktopLinkName});
-    const RtText application = InstallPath(kApplicationSuffix);
+    const RtText application = InstallPath(ApplicationSuffix);
     runtime::CreateShortcut(link.get(), application.get(), kDesktopLinkDescription);
 }
 
@@ -138,7 +138,7 @@ void CreateProgramsShortcuts() {
         const RtText folder = ConcatText({programs.get(), kProgramsFolderName});
         MakeDirectoryPath(folder.get());
     }
-    CreateProgramsShortcut(kApplicationLinkName, kApplicationSuffix, kApplicationLinkDescription);
+    CreateProgramsShortcut(kApplicationLinkName, ApplicationSuffix, kApplicationLinkDescription);
     CreateProgramsShortcut(kUninstallLinkName, kUninstallerSuffix, kUninstallLinkDescription);
 }
 
@@ -154,7 +154,7 @@ void RegisterUninstaller() {
         WriteUninstallValue(kUninstallString, quoted.get());
     }
     {
-        const RtText application = InstallPath(kApplicationSuffix);
+        const RtText application = InstallPath(ApplicationSuffix);
         WriteUninstallValue(kDisplayIcon, application.get());
     }
     WriteUninstallValue(kDisplayVersion, kProductVersion);

@@ -3,14 +3,15 @@
 #include <windows.h>
 
 #include "kit/properties.h"
-#include "resources/pages/page_numbers.h"
 #include "resources/resources.h"
 #include "runtime/operations/dll_functions.h"
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
 #include "runtime/property_value.h"
+#include "wizard/application_file.h"
 #include "wizard/globals.h"
 #include "wizard/page_change.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/support_settings.h"
 
 namespace setup::wizard {
@@ -18,7 +19,6 @@ namespace {
 
 using runtime::PropertyValue;
 
-constexpr char kApplicationSuffix[] = "\\lanyou.exe";
 constexpr char kOpenVerb[] = "open";
 
 bool IsTicked(std::uint32_t page, std::uint32_t box) {
@@ -40,7 +40,7 @@ void ShowLicenceAccepted() {
 // stays one program name, and nothing after it.
 std::string ApplicationCommandLine() {
     const char* folder = InstallDir ? InstallDir : "";
-    return std::string("\"") + folder + kApplicationSuffix + "\"";
+    return std::string("\"") + folder + ApplicationSuffix + "\"";
 }
 
 }  // namespace

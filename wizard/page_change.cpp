@@ -24,7 +24,7 @@ void ChangePage(std::uint32_t from, std::uint32_t to, void (*betweenLoadAndUnloa
     runtime::UnloadWindow(from);
 }
 
-bool AskToConfirm(const runtime::ByteSet& windowIcon, const char* title, const runtime::ByteSet& picture,
+bool AskToConfirm(const ByteSet& windowIcon, const char* title, const ByteSet& picture,
                   const char* question, const char* confirmCaption) {
     const runtime::TextArray captions = runtime::CopyRuntimeTexts({confirmCaption, kCancelCaption});
     return kit::MessageBoxEx(windowIcon, title, picture, question, {}, captions) == kConfirmed;

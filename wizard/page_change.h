@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 
 namespace setup::wizard {
 
@@ -24,7 +24,7 @@ void ConfirmExit(std::uint32_t page);
 // Asks `question` in the kit's box with two buttons, `confirmCaption` and
 // "取消"; true only when the first was clicked ("取消" or a box closed any
 // other way is false). The exit question and the reinstall question.
-bool AskToConfirm(const runtime::ByteSet& windowIcon, const char* title, const runtime::ByteSet& picture,
+bool AskToConfirm(const ByteSet& windowIcon, const char* title, const ByteSet& picture,
                   const char* question, const char* confirmCaption);
 
 }  // namespace setup::wizard

@@ -1,9 +1,9 @@
 #include "wizard/program.h"
 
 #include "kit/kit_library.h"
-#include "resources/pages/page_descriptions.h"
 #include "runtime/operations/dll_functions.h"
 #include "wizard/handlers.h"
+#include "wizard/pages/page_descriptions.h"
 #include "zip_component/zip_component.h"
 
 namespace setup::wizard {

@@ -1,9 +1,9 @@
 #include "kit/message_box/message_box.h"
 
+#include "kit/gbk_text.h"
 #include "kit/graphics.h"
-#include "kit/message_box/gbk_text.h"
 #include "kit/message_box/message_box_window.h"
-#include "kit/message_box/process_windows_disabled.h"
+#include "runtime/process_windows_disabled.h"
 
 namespace setup::kit {
 namespace {
@@ -36,10 +36,10 @@ LoopEnd RunModalLoop(MessageBoxWindow& box) {
 
 }  // namespace
 
-int MessageBoxEx(const runtime::ByteSet& windowIcon, const char* title, const runtime::ByteSet& picture,
-                 const char* text, const runtime::ByteSet& /*furtherImage*/, const runtime::TextArray& captions,
+int MessageBoxEx(const ByteSet& windowIcon, const char* title, const ByteSet& picture,
+                 const char* text, const ByteSet& /*furtherImage*/, const runtime::TextArray& captions,
                  int defaultButton, HWND owner, const char* tickBoxText, bool* tickBoxState, int autoCloseMs,
-                 const runtime::ByteSet& /*skin*/, int /*reserved*/) {
+                 const ByteSet& /*skin*/, int /*reserved*/) {
     // GDI+ sessions nest, so the box works with or without the run time's own.
     GdiplusSession gdiplus;
     const UniqueIcon bigIcon = DecodeIcon(windowIcon, ::GetSystemMetrics(SM_CXICON));
@@ -65,7 +65,7 @@ int MessageBoxEx(const runtime::ByteSet& windowIcon, const char* title, const ru
 
     LoopEnd end;
     {
-        ProcessWindowsDisabled othersDisabled(box.handle());
+        runtime::ProcessWindowsDisabled othersDisabled(box.handle());
         box.Show();
         end = RunModalLoop(box);
     }

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 #include "runtime/memory.h"
 
 namespace setup::kit {
@@ -48,18 +48,18 @@ namespace setup::kit {
 //                   milliseconds and answers 0.
 // 12 skin           ignored: the box always draws the kit's own plain look.
 // 13 reserved       ignored.
-int MessageBoxEx(const runtime::ByteSet& windowIcon = {},
+int MessageBoxEx(const ByteSet& windowIcon = {},
                  const char* title = nullptr,
-                 const runtime::ByteSet& picture = {},
+                 const ByteSet& picture = {},
                  const char* text = nullptr,
-                 const runtime::ByteSet& furtherImage = {},
+                 const ByteSet& furtherImage = {},
                  const runtime::TextArray& captions = {},
                  int defaultButton = 0,
                  HWND owner = nullptr,
                  const char* tickBoxText = nullptr,
                  bool* tickBoxState = nullptr,
                  int autoCloseMs = 0,
-                 const runtime::ByteSet& skin = {},
+                 const ByteSet& skin = {},
                  int reserved = 0);
 
 // Window classes of the box and of its text, for automation and tests: the

@@ -2,32 +2,27 @@
 
 #include <cmath>
 
+#include "kit/font_setting.h"
+#include "kit/gbk_text.h"
+
 namespace setup::kit {
 namespace {
 
-constexpr wchar_t kFontFace[] = L"宋体";
-constexpr int kFontPixels = 12;
 constexpr auto kTextRendering = Gdiplus::TextRenderingHintAntiAliasGridFit;
 
 }  // namespace
-
-UniqueGdiObject CreateMessageBoxFont() {
-    // A negative height asks for the em size rather than the cell height.
-    return UniqueGdiObject(::CreateFontW(-kFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                         DEFAULT_PITCH | FF_DONTCARE, kFontFace));
-}
 
 std::unique_ptr<Gdiplus::Font> GdiplusFontFor(HDC dc, HFONT font) {
     if (font) {
         auto fromGdi = std::make_unique<Gdiplus::Font>(dc, font);
         if (fromGdi->GetLastStatus() == Gdiplus::Ok) return fromGdi;
     }
-    auto byName = std::make_unique<Gdiplus::Font>(kFontFace, static_cast<Gdiplus::REAL>(kFontPixels),
+    auto byName = std::make_unique<Gdiplus::Font>(WideFromGbk(kDefaultFontFace).c_str(),
+                                                  static_cast<Gdiplus::REAL>(kDefaultFontPixels),
                                                   Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     if (byName->GetLastStatus() == Gdiplus::Ok) return byName;
     return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(),
-                                           static_cast<Gdiplus::REAL>(kFontPixels), Gdiplus::FontStyleRegular,
+                                           static_cast<Gdiplus::REAL>(kDefaultFontPixels), Gdiplus::FontStyleRegular,
                                            Gdiplus::UnitPixel);
 }
 

@@ -1,6 +1,6 @@
-// The message box's one font (宋体, regular, 12 pixels, the kit's text font)
-// and the measuring and drawing of texts in it with GDI+, kept together so a
-// text is drawn exactly in the room it was measured for.
+// The measuring and drawing of texts in it with GDI+, kept together so a
+// text is drawn exactly in the room it was measured for. The box writes in
+// the kit's default font (font_setting.h).
 // Implemented here; called by the message box window, its text and its buttons.
 #pragma once
 
@@ -12,9 +12,6 @@
 #include "common/wide_text.h"
 
 namespace setup::kit {
-
-// 宋体, regular, 12 pixels em size, for GB2312 text.
-UniqueGdiObject CreateMessageBoxFont();
 
 // The GDI+ font for `font` on `dc`; when GDI+ cannot take the GDI font it falls
 // back to the face by name and then to the generic sans-serif face. Never null.

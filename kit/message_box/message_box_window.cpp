@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "kit/font_setting.h"
 #include "kit/message_box/message_box.h"
 #include "kit/message_box/message_box_colours.h"
 #include "kit/message_box/message_box_font.h"
 #include "kit/message_box/message_text_window.h"
 #include "kit/window_shape.h"
+#include "runtime/window_class.h"
 
 namespace setup::kit {
 namespace {
@@ -38,16 +40,6 @@ constexpr int kCornerDiameter = 12;
 
 HINSTANCE ThisModule() { return ::GetModuleHandleW(nullptr); }
 
-void RegisterBoxClass(WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = ThisModule();
-    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kMessageBoxWindowClass;
-    ::RegisterClassExW(&windowClass);  // fails harmlessly when registered by an earlier box
-}
-
 SIZE PictureSize(Gdiplus::Bitmap* picture) {
     if (!picture) return SIZE{0, 0};
     const int width = static_cast<int>(picture->GetWidth());
@@ -70,11 +62,11 @@ Gdiplus::RectF ToRectF(const RECT& rect) {
 
 MessageBoxWindow::MessageBoxWindow(const MessageBoxContent& content)
     : content_(content),
-      font_(CreateMessageBoxFont()),
+      font_(CreateDefaultFont()),
       bandBrush_(::CreateSolidBrush(kBandColourRef)),
       frameBrush_(::CreateSolidBrush(kFrameColour.ToCOLORREF())) {
-    RegisterBoxClass(Procedure);
-    RegisterMessageTextClass(ThisModule());
+    runtime::RegisterWindowClass(kMessageBoxWindowClass, Procedure);
+    RegisterMessageTextClass();
 
     const auto font = static_cast<HFONT>(font_.get());
     MessageBoxMeasures measures;

@@ -4,6 +4,7 @@
 #include "kit/message_box/message_box.h"
 #include "kit/message_box/message_box_colours.h"
 #include "kit/message_box/message_box_font.h"
+#include "runtime/window_class.h"
 
 namespace setup::kit {
 namespace {
@@ -47,14 +48,8 @@ LRESULT CALLBACK MessageTextProcedure(HWND window, UINT message, WPARAM wParam, 
 
 }  // namespace
 
-void RegisterMessageTextClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = MessageTextProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kMessageTextWindowClass;
-    ::RegisterClassExW(&windowClass);
+void RegisterMessageTextClass() {
+    runtime::RegisterWindowClass(kMessageTextWindowClass, MessageTextProcedure);
 }
 
 }  // namespace setup::kit

@@ -9,6 +9,6 @@
 namespace setup::kit {
 
 // Registers the window class kMessageTextWindowClass; registering again is harmless.
-void RegisterMessageTextClass(HINSTANCE instance);
+void RegisterMessageTextClass();
 
 }  // namespace setup::kit

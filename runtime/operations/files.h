@@ -3,7 +3,7 @@
 // (writing the archive file, deleting it).
 #pragma once
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 
 namespace setup::runtime {
 

@@ -5,6 +5,11 @@
 // Texts are GBK: a byte of 0x80 or more and the byte after it form one
 // character, which never matches a single-byte separator and is never
 // changed by case mapping (its second byte may look like "\" or a letter).
+// This rule is fixed on purpose and differs from the extraction's TextBuffer
+// (extract/text_buffer.h), which asks the system (IsDBCSLeadByte): these
+// operations work on the program's own texts, GBK whatever the system's code
+// page, while TextBuffer holds entry names on their way to the ANSI file
+// calls, which read them in the system's code page. Keep both.
 #pragma once
 
 #include <initializer_list>

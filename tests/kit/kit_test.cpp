@@ -14,12 +14,12 @@
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
-#include "runtime/byte_set_list.h"
 #include "resources/resources.h"
-#include "resources/pages/page_resources.h"
+#include "runtime/byte_set_list.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "tests/support/desktop.h"
+#include "wizard/pages/page_resources.h"
 
 namespace setup::test {
 namespace {
@@ -62,6 +62,7 @@ page KitPage 0x52010068 636x387 frame=default
     set 8 text @LicenceText
   control 窗口EX "窗口EX1" 0x16010069 8,8 48x48
     set 12 bytes @RedBackground
+    set 14 bytes @CloseButtonNormal @CloseButtonHover @CloseButtonPressed
 end
 )";
 
@@ -241,9 +242,9 @@ TEST_F(KitTest, PropertyWritesShowOnTheScreenWithoutMessageProcessing) {
 // drawn with GDI+ onto a bitmap compatible with the screen, the control drawn
 // over it in the same GDI+ session, nothing kept from one drawing to the next.
 struct ReferenceLook {
-    runtime::ByteSet background;
-    runtime::ByteSet frame;
-    runtime::ByteSet fill;
+    ByteSet background;
+    ByteSet frame;
+    ByteSet fill;
     std::int32_t position = 0;
     std::string text;
 };
@@ -333,7 +334,7 @@ TEST_F(KitTest, TheBarAndTheLabelShowWhatTheStraightforwardDrawingShows) {
         const char* name;
         std::int32_t position;
         const char* text;
-        const runtime::ByteSet* newPageBackground;
+        const ByteSet* newPageBackground;
         bool swapBarImages;
     };
     const Step steps[] = {
@@ -354,7 +355,7 @@ TEST_F(KitTest, TheBarAndTheLabelShowWhatTheStraightforwardDrawingShows) {
         if (step.swapBarImages) {
             runtime::WriteControlProperty(
                 kPage, kBar, kit::ProgressbarEx::Skin,
-                PropertyValue::Bytes(runtime::ByteSet{swappedSkin.data(), static_cast<std::uint32_t>(swappedSkin.size())}));
+                PropertyValue::Bytes(ByteSet{swappedSkin.data(), static_cast<std::uint32_t>(swappedSkin.size())}));
             std::swap(look.frame, look.fill);
         }
         // No message served from here to the comparison.
@@ -405,7 +406,7 @@ TEST_F(KitTest, APressOnThePictureRaisesEventThreeWithThePoint) {
     EXPECT_NEAR(Log().pictureArgs[1], 8, 1);
 }
 
-TEST_F(KitTest, TheCloseButtonShowsTheKitsOwnImageWhenThePageWritesNone) {
+TEST_F(KitTest, TheCloseButtonShowsTheImagesThePageWrites) {
     HWND page = runtime::FindPageWindow(kPage);
     HWND closeButton = PageCloseButton(page);
     ASSERT_NE(closeButton, nullptr);

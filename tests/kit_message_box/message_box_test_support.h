@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/byte_set.h"
+#include "common/byte_set.h"
 
 namespace setup::test {
 
@@ -25,8 +25,8 @@ BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND bo
 // ICO file bytes with one `side` x `side` 32-bit image of one colour.
 std::vector<unsigned char> IconFileBytes(int side);
 
-inline runtime::ByteSet AsByteSet(const std::vector<unsigned char>& bytes) {
-    return runtime::ByteSet{bytes.data(), static_cast<std::uint32_t>(bytes.size())};
+inline ByteSet AsByteSet(const std::vector<unsigned char>& bytes) {
+    return ByteSet{bytes.data(), static_cast<std::uint32_t>(bytes.size())};
 }
 
 // The box's push buttons (not its tick box), left to right, and its text window.

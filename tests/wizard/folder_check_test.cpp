@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "kit/properties.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/memory.h"
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
@@ -23,6 +22,7 @@
 #include "tests/support/wine_host.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
+#include "wizard/pages/page_numbers.h"
 
 namespace setup::test {
 namespace {

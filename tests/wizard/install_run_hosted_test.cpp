@@ -10,7 +10,6 @@
 #include <string>
 
 #include "kit/properties.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/memory.h"
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
@@ -19,6 +18,7 @@
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
 #include "wizard/install_run.h"
+#include "wizard/pages/page_numbers.h"
 
 namespace setup::test {
 namespace {

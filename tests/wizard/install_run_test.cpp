@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "common/unique_resource.h"
-#include "resources/pages/page_numbers.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_link_reader.h"
 #include "tests/support/stand_in_record.h"
 #include "tests/wizard/install_effects.h"
 #include "tests/wizard/setup_walker.h"
+#include "wizard/pages/page_numbers.h"
 
 namespace setup::test {
 namespace {

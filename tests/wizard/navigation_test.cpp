@@ -7,7 +7,6 @@
 #include <string>
 
 #include "kit/properties.h"
-#include "resources/pages/page_numbers.h"
 #include "resources/resources.h"
 #include "runtime/memory.h"
 #include "runtime/operations/processes.h"
@@ -17,6 +16,7 @@
 #include "tests/support/stand_in_record.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/support_settings.h"
 
 namespace setup::test {
@@ -145,7 +145,7 @@ TEST_F(Navigation, EveryLoadOfTheProgressPageLoadsTheHiddenBadgePicture) {
         ASSERT_TRUE(WaitForOnlyPage(pages::ProgressPage));
         const runtime::PropertyValue picture = runtime::ReadControlProperty(
             pages::ProgressPage, pages::progress::SupportBadge, kit::PictureEx::Picture);
-        const runtime::ByteSet bytes = picture.AsBytes();
+        const ByteSet bytes = picture.AsBytes();
         ASSERT_EQ(bytes.size, resources::SupportBadgePicture.size);
         EXPECT_EQ(std::memcmp(bytes.bytes, resources::SupportBadgePicture.bytes, bytes.size), 0);
         EXPECT_FALSE(ReadBool(pages::ProgressPage, pages::progress::SupportBadge, kit::PictureEx::Visible));

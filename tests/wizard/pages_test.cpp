@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "kit/properties.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/page_description.h"
 #include "tests/wizard/wizard_kinds.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 #include "zip_component/zip_component.h"
 

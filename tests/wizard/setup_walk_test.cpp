@@ -3,9 +3,9 @@
 // question answered until the installer ends with exit code 0.
 #include <gtest/gtest.h>
 
-#include "resources/pages/page_numbers.h"
 #include "tests/support/desktop.h"
 #include "tests/wizard/setup_walker.h"
+#include "wizard/pages/page_numbers.h"
 
 namespace setup::test {
 namespace {

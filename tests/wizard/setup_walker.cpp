@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "kit/controls.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/page_description.h"
 #include "tests/support/desktop.h"
 #include "tests/wizard/wizard_kinds.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 
 namespace setup::test {

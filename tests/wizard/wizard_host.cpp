@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "kit/message_box/message_box.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "tests/support/desktop.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 
 namespace setup::test {

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "resources/pages/page_numbers.h"
 #include "runtime/runtime.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 #include "zip_component/zip_component.h"
 

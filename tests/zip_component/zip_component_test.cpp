@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "resources/pages/page_numbers.h"
 #include "runtime/memory.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
 #include "tests/support/desktop.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 #include "zip_component/zip_component.h"
 

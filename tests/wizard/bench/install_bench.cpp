@@ -27,7 +27,6 @@
 #include "extract/extraction_driver.h"
 #include "kit/properties.h"
 #include "resources/application_archive.h"
-#include "resources/pages/page_numbers.h"
 #include "runtime/event_dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/operations/files.h"
@@ -39,6 +38,7 @@
 #include "tests/wizard/install_effects.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
+#include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "resources/pages/page_resources.h"
+#include "wizard/pages/page_resources.h"
 
 #include "resources/resources.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace setup::runtime {
+namespace setup {
 
 struct ByteSet {
     const unsigned char* bytes = nullptr;
@@ -13,4 +13,4 @@ struct ByteSet {
     bool empty() const noexcept { return size == 0; }
 };
 
-}  // namespace setup::runtime
+}  // namespace setup

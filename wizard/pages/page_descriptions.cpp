@@ -1,6 +1,6 @@
-#include "resources/pages/page_descriptions.h"
+#include "wizard/pages/page_descriptions.h"
 
-#include "resources/pages/page_resources.h"
+#include "wizard/pages/page_resources.h"
 
 namespace setup::pages {
 namespace {

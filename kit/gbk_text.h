@@ -1,6 +1,6 @@
 // GBK texts of the program turned into UTF-16 for the wide Windows and GDI+
 // calls, so a box shows its texts right whatever the system's ANSI code page.
-// Implemented here; called by the message box.
+// Implemented here; called by the message box and the kit's fonts.
 #pragma once
 
 #include "common/wide_text.h"

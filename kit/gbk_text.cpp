@@ -1,4 +1,4 @@
-#include "kit/message_box/gbk_text.h"
+#include "kit/gbk_text.h"
 
 namespace setup::kit {
 

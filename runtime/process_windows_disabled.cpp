@@ -1,6 +1,6 @@
-#include "kit/message_box/process_windows_disabled.h"
+#include "runtime/process_windows_disabled.h"
 
-namespace setup::kit {
+namespace setup::runtime {
 namespace {
 
 struct Search {
@@ -32,10 +32,10 @@ ProcessWindowsDisabled::ProcessWindowsDisabled(HWND modalWindow) {
 }
 
 ProcessWindowsDisabled::~ProcessWindowsDisabled() {
-    // A window destroyed while the box was open is skipped.
+    // A window destroyed while the modal window was open is skipped.
     for (HWND window : disabled_) {
         if (::IsWindow(window)) ::EnableWindow(window, TRUE);
     }
 }
 
-}  // namespace setup::kit
+}  // namespace setup::runtime

@@ -2,19 +2,22 @@
 // top-level window of the process is disabled for the owner's lifetime and
 // enabled again afterwards. Windows that were disabled already stay disabled,
 // and hidden helper windows (IME, COM) are left alone since they take no input.
-// Implemented here; used by MessageBoxEx around its local message loop.
+// Used by the kit's MessageBoxEx around its local message loop and by the
+// folder dialog around SHBrowseForFolder; each puts the active window back
+// itself, at the moment that suits its window.
 #pragma once
 
 #include <windows.h>
 
 #include <vector>
 
-namespace setup::kit {
+namespace setup::runtime {
 
 class ProcessWindowsDisabled {
 public:
-    // `modalWindow` stays enabled.
-    explicit ProcessWindowsDisabled(HWND modalWindow);
+    // `modalWindow` stays enabled; null when the modal window is made later
+    // (a system dialog made inside the call that shows it).
+    explicit ProcessWindowsDisabled(HWND modalWindow = nullptr);
     ~ProcessWindowsDisabled();
     ProcessWindowsDisabled(const ProcessWindowsDisabled&) = delete;
     ProcessWindowsDisabled& operator=(const ProcessWindowsDisabled&) = delete;
@@ -23,4 +26,4 @@ private:
     std::vector<HWND> disabled_;
 };
 
-}  // namespace setup::kit
+}  // namespace setup::runtime
