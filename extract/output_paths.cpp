@@ -20,13 +20,19 @@ bool AppendBackslash(TextBuffer& path) noexcept {
 }
 
 bool BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer& outputPath) noexcept {
-    if (outputPath.Assign(target) == 0 || !AppendBackslash(outputPath)) return outputPath.Clear(), false;
+    // A path cut short by a failed step must not be used: it would lead to
+    // the drive's root or beside the target.
+    const auto fail = [&outputPath] {
+        outputPath.Clear();
+        return false;
+    };
+    if (outputPath.Assign(target) == 0 || !AppendBackslash(outputPath)) return fail();
     // An empty name names the target folder itself.
     if (entryName == nullptr || entryName[0] == '\0') return true;
     TextBuffer name;
-    if (name.Set(entryName) == 0) return outputPath.Clear(), false;
+    if (name.Set(entryName) == 0) return fail();
     name.ReplaceByte('/', '\\');
-    if (outputPath.Append(name.Text()) == 0) return outputPath.Clear(), false;
+    if (outputPath.Append(name.Text()) == 0) return fail();
     return true;
 }
 
