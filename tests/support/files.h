@@ -1,7 +1,9 @@
-// Files for the tests: temporary paths, whether a path exists, and whole-file
-// reads and writes.
+// Files for the tests: temporary paths, whether a path exists, whole-file
+// reads and writes, and the list of everything below a folder (to prove
+// nothing was made where it does not belong).
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace setup::test {
@@ -11,6 +13,7 @@ std::string TemporaryPath(const char* prefix);
 
 // Whether a file or folder exists at `path`.
 bool FileExists(const std::string& path);
+bool IsFolder(const std::string& path);
 
 // The whole file; "<missing>" when it cannot be opened, so that a missing file
 // never passes for an empty one.
@@ -18,5 +21,15 @@ std::string ReadWholeFile(const std::string& path);
 
 // Creates or replaces the file with `bytes`; false when that failed.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// The path with every "/" turned into "\\" (byte by byte: no GBK character
+// holds the byte of "/").
+std::string WindowsPath(std::string path);
+
+// Every file and folder below root, as paths relative to it ("a\b.txt");
+// folders end in "\".
+std::set<std::string> ListTree(const std::string& root);
+// Only the names directly in the folder.
+std::set<std::string> ListFolder(const std::string& folder);
 
 }  // namespace setup::test

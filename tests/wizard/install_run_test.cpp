@@ -41,17 +41,6 @@ constexpr char kDesktopDescription[] =
 constexpr DWORD kPauseMs = 5000;
 constexpr DWORD kRunTimeoutMs = 90000;
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
-bool IsFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool IsShown(HWND window) { return window && ::IsWindowVisible(window); }
 
 // Watches a rectangle of the screen from a helper thread and notes each new
