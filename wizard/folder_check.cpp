@@ -59,6 +59,14 @@ bool BeginsWithListedDrive(const char* folder) {
     return false;
 }
 
+// Whether the text starts at its drive's root: the colon right after the
+// letter, then the end of the text ("D:", the root itself) or a separator.
+// "D" alone would name a folder beside the installer, and "D:games" one under
+// the drive's current folder, neither of them where the user looked.
+bool StartsAtDriveRoot(const char* folder) {
+    return folder[0] != '\0' && folder[1] == ':' && (folder[2] == '\0' || folder[2] == '\\' || folder[2] == '/');
+}
+
 // Ends a running copy of the application and deletes its data folder and
 // program files. Each step is tried whatever the one before gave: a file the
 // ending process still holds, or one that is missing, is simply left.
@@ -80,7 +88,7 @@ void OnFolderBrowse() {
 void OnFolderNext() {
     TakeFolderAsInstallDir();
     const std::string folder = InstallDir ? InstallDir : "";
-    if (!BeginsWithListedDrive(folder.c_str())) {
+    if (!BeginsWithListedDrive(folder.c_str()) || !StartsAtDriveRoot(folder.c_str())) {
         kit::MessageBoxEx({}, kWarningTitle, {}, kNoSuchDrive);
         return;
     }

@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(FolderCheck, AcceptsExactlyTextsThatBeginWithTheLetterOfAListedDrive) {
+TEST_F(FolderCheck, AcceptsExactlyFullPathsOnAListedDrive) {
     struct Case {
         const char* name;
         const char* text;
@@ -73,9 +73,17 @@ TEST_F(FolderCheck, AcceptsExactlyTextsThatBeginWithTheLetterOfAListedDrive) {
         {"default folder", "D:\\Program Files\\draw", true},
         {"small letter", "d:\\Program Files\\draw", true},
         {"letter and colon", "d:", true},
-        {"bare letter", "D", true},
+        {"drive root", "D:\\", true},
+        {"forward slash", "d:/Program Files/draw", true},
+        {"drive root with a slash", "D:/", true},
         {"second colon", "D:\\draw:2", true},
         {"CD-ROM", "E:\\draw", true},
+        // Not a full path: the folder beside the installer, or under the
+        // drive's current folder.
+        {"bare letter", "D", false},
+        {"small bare letter", "d", false},
+        {"drive-relative", "D:games", false},
+        {"drive-relative, small letter", "d:games\\draw", false},
         {"leading space", " D:\\draw", false},
         {"two letters", "DD:\\draw", false},
         {"UNC path", "\\\\server\\share\\draw", false},
