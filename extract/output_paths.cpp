@@ -2,11 +2,43 @@
 
 #include <windows.h>
 
+#include <new>
+
 namespace setup {
 
 namespace {
+
 constexpr char kBackslash[] = "\\";
+constexpr char kSlash[] = "/";
+
+// "\" and "/" both end a folder's name, as Windows reads a path; a character
+// is never one when it only ends in the byte of "\".
+bool IsFolderSeparator(const TextBuffer& character) noexcept {
+    return character.Equals(kBackslash, 1) == 1 || character.Equals(kSlash, 1) == 1;
 }
+
+bool EndsWithSeparator(const TextBuffer& path) noexcept {
+    TextBuffer tail;
+    return path.Right(tail, 1) == 1 && IsFolderSeparator(tail);
+}
+
+// One folder, noted in `made` before it is made, so that none goes unnoted
+// (there is no memory to note it after); the note goes again when the folder
+// cannot be made.
+bool MakeFolder(const char* folder, MadeFolders* made) noexcept {
+    if (made) {
+        try {
+            made->emplace_back(folder);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    if (::CreateDirectoryA(folder, nullptr)) return true;
+    if (made) made->pop_back();
+    return false;
+}
+
+}  // namespace
 
 bool PathExists(const char* path) noexcept {
     return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
@@ -36,19 +68,21 @@ bool BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer
     return true;
 }
 
-bool CreateFolderPath(const char* path, bool withParents) noexcept {
-    if (!withParents) return ::CreateDirectoryA(path, nullptr) != FALSE;
+bool CreateFolderPath(const char* path, bool withParents, MadeFolders* made) noexcept {
+    if (!withParents) return MakeFolder(path, made);
     TextBuffer folder;
-    if (folder.Set(path) == 0 || !AppendBackslash(folder)) return false;
+    if (folder.Set(path) == 0) return false;
+    // The last part is a folder too, with or without a separator after it.
+    if (!EndsWithSeparator(folder) && !AppendBackslash(folder)) return false;
     TextBuffer character;
     TextBuffer prefix;
     const uint32_t characters = folder.CharCount();
     for (uint32_t p = 1; p <= characters; ++p) {
         // Each position holds a character, so an empty one means no memory.
         if (folder.Substring(character, static_cast<int>(p), 1) == 0) return false;
-        if (character.Equals(kBackslash, 1) == 0) continue;
+        if (!IsFolderSeparator(character)) continue;
         if (folder.Substring(prefix, 1, p) == 0) return false;
-        if (!PathExists(prefix.Text()) && !::CreateDirectoryA(prefix.Text(), nullptr)) return false;
+        if (!PathExists(prefix.Text()) && !MakeFolder(prefix.Text(), made)) return false;
     }
     return true;
 }

@@ -3,8 +3,12 @@
 // character-aware, so a double-byte character ending in the byte 0x5C is never
 // taken for a separator.
 //
-// Called by the extraction driver.
+// Called by the extraction driver; CreateFolderPath also by the install run,
+// for the install folder and the programs-menu folder.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "extract/text_buffer.h"
 
@@ -23,9 +27,17 @@ bool AppendBackslash(TextBuffer& path) noexcept;
 // the target).
 bool BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer& outputPath) noexcept;
 
-// With parents: every missing folder on the way, from the drive down; false
-// at the first that cannot be made (those made before it stay), or when
-// there is no memory to walk the path. Without: only the folder itself.
-bool CreateFolderPath(const char* path, bool withParents) noexcept;
+// The folders one CreateFolderPath call made, in the order it made them
+// (parents first), each as it was made: the path up to and with its
+// separator ("D:\a\", "D:/a/b\").
+using MadeFolders = std::vector<std::string>;
+
+// With parents: every missing folder on the way, from the drive down, found
+// character by character between separators ("\" or "/"); the last part is
+// a folder whether or not a separator follows it. False at the first that
+// cannot be made (those made before it stay), or when there is no memory to
+// walk the path. Without: only the folder itself. Each folder made is added
+// to `made` when one is given.
+bool CreateFolderPath(const char* path, bool withParents, MadeFolders* made = nullptr) noexcept;
 
 }  // namespace setup

@@ -4,7 +4,6 @@
 #include "resources/application_archive.h"
 #include "runtime/memory.h"
 #include "runtime/operations/delay.h"
-#include "runtime/operations/dll_functions.h"
 #include "runtime/operations/files.h"
 #include "runtime/operations/ini.h"
 #include "runtime/operations/registry.h"
@@ -162,12 +161,8 @@ void RegisterUninstaller() {
 
 }  // namespace
 
-bool MakeDirectoryPath(const char* path) {
-    // Character by character: the second byte of a GBK character may be the
-    // byte of "\" and does not end the path.
-    const RtText folder = runtime::EndsWithBackslash(path) ? RtText(runtime::CopyRuntimeText(path))
-                                                           : ConcatText({path, "\\"});
-    return runtime::CallMakeSureDirectoryPathExists(folder.get());
+bool MakeDirectoryPath(const char* path, MadeFolders* made) {
+    return CreateFolderPath(path, true, made);
 }
 
 void OnInstallClicked() {

@@ -6,12 +6,15 @@
 // (wizard/handlers.cpp) on the UI thread.
 #pragma once
 
+#include "extract/output_paths.h"
+
 namespace setup::wizard {
 
-// Creates every missing folder of `path`, which is only read; the last
-// component counts as a folder whether or not the path ends in "\". True when
-// all of them exist afterwards.
-bool MakeDirectoryPath(const char* path);
+// Creates every missing folder of `path`, which is only read, found character
+// by character between "\" or "/"; the last component counts as a folder
+// whether or not a separator follows it. True when all of them exist
+// afterwards. Each folder made is added to `made` when one is given.
+bool MakeDirectoryPath(const char* path, MadeFolders* made = nullptr);
 
 // Install clicked: creates InstallDir with its parents, then InstallRun().
 void OnInstallClicked();

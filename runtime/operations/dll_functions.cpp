@@ -73,8 +73,7 @@ void DllFunctionTable::FreeLoadedLibraries() noexcept {
 
 DllFunctionTable& ProgramDllFunctions() {
     static DllFunctionTable table({
-        {nullptr, "ShellExecuteA"},                       // kShellExecute
-        {"dbghelp.dll", "MakeSureDirectoryPathExists"},  // kMakeSureDirectoryPathExists
+        {nullptr, "ShellExecuteA"},  // kShellExecute
     });
     return table;
 }
@@ -86,12 +85,6 @@ HINSTANCE CallShellExecute(HWND owner, const char* verb, const char* file, const
     using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
     const auto shellExecute = ProgramDllFunctions().GetAs<ShellExecuteFn>(kShellExecute);
     return shellExecute(owner, verb, file, parameters, folder, show);
-}
-
-bool CallMakeSureDirectoryPathExists(const char* path) {
-    using MakeSureFn = BOOL(WINAPI*)(PCSTR);
-    const auto makeSure = ProgramDllFunctions().GetAs<MakeSureFn>(kMakeSureDirectoryPathExists);
-    return makeSure(path) != FALSE;
 }
 
 }  // namespace setup::runtime

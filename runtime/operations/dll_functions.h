@@ -66,7 +66,6 @@ private:
 // The installer's own imports, the indexes into ProgramDllFunctions().
 enum ProgramDllFunction : std::size_t {
     kShellExecute = 0,
-    kMakeSureDirectoryPathExists = 1,
 };
 
 // The process's table, built at its first use.
@@ -78,10 +77,5 @@ void FreeLoadedLibraries() noexcept;
 // ShellExecuteA through the program's table.
 HINSTANCE CallShellExecute(HWND owner, const char* verb, const char* file, const char* parameters,
                            const char* folder, int show);
-
-// MakeSureDirectoryPathExists of dbghelp.dll through the program's table:
-// creates every missing folder of `path`, parents first; the last component
-// counts as a folder only when the path ends in "\".
-bool CallMakeSureDirectoryPathExists(const char* path);
 
 }  // namespace setup::runtime

@@ -209,7 +209,12 @@ TEST_F(Extraction, TargetFolderForms) {
     EXPECT_EQ(Run(path, gbk), kExtractDone);
     EXPECT_EQ(receiver_.reports.front().path, gbk + "\\f.txt");
     EXPECT_EQ(test::ReadWholeFile(gbk + "\\f.txt"), "f");
-    EXPECT_EQ(test::ListTree(target_), (std::set<std::string>{"f.txt", "\x95\x5C\\", "\x95\x5C\\f.txt"}));
+
+    // "/" separates folders as "\\" does: the missing ones are made.
+    EXPECT_EQ(Run(path, target_ + "\\x/y"), kExtractDone);
+    EXPECT_EQ(test::ReadWholeFile(target_ + "\\x\\y\\f.txt"), "f");
+    EXPECT_EQ(test::ListTree(target_), (std::set<std::string>{"f.txt", "\x95\x5C\\", "\x95\x5C\\f.txt", "x\\",
+                                                               "x\\y\\", "x\\y\\f.txt"}));
 }
 
 TEST_F(Extraction, ReplacesProtectedFilesAndLeavesNormalAttributes) {
@@ -406,13 +411,26 @@ TEST(OutputPaths, AppendBackslashAndBuildOutputPath) {
     EXPECT_STREQ(output.Text(), "D:\\安装\\lanyou\\imagas\\01.png");
 }
 
-TEST(OutputPaths, CreateFolderPathMakesEveryMissingParent) {
+TEST(OutputPaths, CreateFolderPathMakesEveryMissingParentAndTellsWhichItMade) {
     test::ScratchFolder folder;
-    EXPECT_TRUE(CreateFolderPath((folder / "a\\b\\c").c_str(), true));
+    MadeFolders made;
+    EXPECT_TRUE(CreateFolderPath((folder / "a\\b/c").c_str(), true, &made));
     EXPECT_TRUE(test::IsFolder(folder / "a\\b\\c"));
-    EXPECT_TRUE(CreateFolderPath((folder / "a\\b\\c").c_str(), true));  // all there already
-    EXPECT_FALSE(CreateFolderPath((folder / "x\\y").c_str(), false));   // no parents without asking
-    EXPECT_TRUE(CreateFolderPath((folder / "x").c_str(), false));
+    EXPECT_EQ(made, (MadeFolders{folder / "a\\", folder / "a\\b/", folder / "a\\b/c\\"}));
+
+    made.clear();
+    EXPECT_TRUE(CreateFolderPath((folder / "a\\b\\c").c_str(), true, &made));  // all there already
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(CreateFolderPath((folder / "x\\y").c_str(), false, &made));  // no parents without asking
+    EXPECT_TRUE(CreateFolderPath((folder / "x").c_str(), false, &made));
+    EXPECT_EQ(made, MadeFolders{folder / "x"});
+
+    // A folder that cannot be made (no name can hold "<") ends the walk; the
+    // ones made before it stay, and are told.
+    made.clear();
+    EXPECT_FALSE(CreateFolderPath((folder / "x\\new\\a<b\\c").c_str(), true, &made));
+    EXPECT_EQ(made, MadeFolders{folder / "x\\new\\"});
+    EXPECT_TRUE(test::IsFolder(folder / "x\\new"));
     EXPECT_FALSE(CreateFolderPath("Q:\\a\\b", true));
 }
 

@@ -1,6 +1,6 @@
-// The program's table of DLL functions: ShellExecuteA and
-// MakeSureDirectoryPathExists looked up once and used for real, and a
-// function that cannot be found stopping a child process with the fatal box.
+// The program's table of DLL functions: ShellExecuteA looked up once and used
+// for real, and a function that cannot be found stopping a child process with
+// the fatal box.
 #include "runtime/operations/dll_functions.h"
 
 #include <gtest/gtest.h>
@@ -45,28 +45,12 @@ TEST_F(ProgramDllFunctionsTest, ShellExecuteIsFoundInTheShellLibraryOnceAndStart
     EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u) << "looked up once, kept for later calls";
 }
 
-TEST_F(ProgramDllFunctionsTest, MakeSureDirectoryPathExistsCreatesParentsFirst) {
-    const ScratchFolder folder{"rtops_dirs"};
-    const std::string withSlash = folder / "岚柚抽奖软件\\一\\二\\";
-    EXPECT_TRUE(CallMakeSureDirectoryPathExists(withSlash.c_str()));
-    EXPECT_TRUE(test::FileExists(withSlash));
-
-    // Without the final "\" the last component is taken for a file name.
-    const std::string withoutSlash = folder / "draw\\lanyou";
-    EXPECT_TRUE(CallMakeSureDirectoryPathExists(withoutSlash.c_str()));
-    EXPECT_TRUE(test::FileExists(folder / "draw"));
-    EXPECT_FALSE(test::FileExists(withoutSlash));
-    EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
-}
-
 TEST_F(ProgramDllFunctionsTest, FreeingTheLibrariesMakesTheNextCallLookUpAgain) {
-    const ScratchFolder folder{"rtops_free"};
-    ASSERT_TRUE(CallMakeSureDirectoryPathExists((folder / "a\\").c_str()));
+    ASSERT_NE(ProgramDllFunctions().Get(kShellExecute), nullptr);
     ASSERT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
     FreeLoadedLibraries();
     EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 0u);
-    EXPECT_TRUE(CallMakeSureDirectoryPathExists((folder / "b\\").c_str()));
-    EXPECT_TRUE(test::FileExists(folder / "b"));
+    EXPECT_NE(ProgramDllFunctions().Get(kShellExecute), nullptr);
     EXPECT_EQ(ProgramDllFunctions().LoadedLibraryCount(), 1u);
 }
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "kit/properties.h"
 #include "runtime/memory.h"
@@ -110,24 +112,42 @@ TEST_F(HostedInstallRun, AFolderEndingInASeparatorIsUsedAsItIs) {
     EXPECT_EQ(UninstallValue("UninstallString"), "\"" + folder + "\\Uninstall.exe\"");
 }
 
-TEST_F(HostedInstallRun, MakeDirectoryPathCreatesTheWholePath) {
+// The folders of the path, found character by character ("\\" or "/"
+// between them): exactly those are made, each missing one once, and none
+// beside them, and the caller is told which. 乗 淺 嘰 孿 end in the byte of
+// "\\" (81 5C, 9C 5C, 87 5C, 8C 5C), which is no separator inside a character.
+TEST(MakeDirectoryPath, MakesExactlyTheFoldersOfThePath) {
     const struct {
         const char* name;
-        std::string path;
-        std::string made;
+        const char* path;  // below a fresh folder, which holds "existing\\" and "a file"
+        std::vector<std::string> made;  // below that folder, as made: parents first
         bool result;
     } cases[] = {
-        {"without a final separator", scratch_ / "a\\b\\c", scratch_ / "a\\b\\c", true},
-        {"with a final separator", scratch_ / "岚柚 安装\\抽奖\\", scratch_ / "岚柚 安装\\抽奖", true},
-        {"under a file", scratch_ / "a file\\x", scratch_ / "a file\\x", false},
+        {"a name with 0x5C inside", "test\\乗X\\app", {"test\\", "test\\乗X\\", "test\\乗X\\app\\"}, true},
+        {"names ending in 0x5C", "乗淺\\嘰孿表能功", {"乗淺\\", "乗淺\\嘰孿表能功\\"}, true},
+        {"0x5C at the end, with a final separator", "乗\\孿\\", {"乗\\", "乗\\孿\\"}, true},
+        {"mixed separators", "a/b\\c/d", {"a/", "a/b\\", "a/b\\c/", "a/b\\c/d\\"}, true},
+        {"a final \"/\"", "岚柚 安装/抽奖/", {"岚柚 安装/", "岚柚 安装/抽奖/"}, true},
+        {"an existing part", "existing\\淺\\new", {"existing\\淺\\", "existing\\淺\\new\\"}, true},
+        {"all there already", "existing", {}, true},
+        {"under a file", "a file\\x", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string before = c.path;
-        EXPECT_EQ(wizard::MakeDirectoryPath(c.path.c_str()), c.result);
-        EXPECT_EQ(c.path, before);
-        const DWORD attributes = ::GetFileAttributesA(c.made.c_str());
-        EXPECT_EQ(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY), c.result);
+        const ScratchFolder scratch{"make_dirs"};
+        ASSERT_TRUE(::CreateDirectoryA((scratch / "existing").c_str(), nullptr));
+        ASSERT_TRUE(WriteWholeFile(scratch / "a file", "not a folder"));
+        std::set<std::string> expectedTree = ListTree(scratch.path());
+        std::vector<std::string> expectedMade;
+        for (const std::string& folder : c.made) {
+            expectedMade.push_back(scratch / folder);
+            expectedTree.insert(WindowsPath(folder));
+        }
+
+        MadeFolders made;
+        EXPECT_EQ(wizard::MakeDirectoryPath((scratch / c.path).c_str(), &made), c.result);
+        EXPECT_EQ(made, expectedMade);
+        EXPECT_EQ(ListTree(scratch.path()), expectedTree);
     }
 }
 
