@@ -5,6 +5,7 @@
 #include "runtime/memory.h"
 #include "runtime/operations/delay.h"
 #include "runtime/operations/files.h"
+#include "runtime/operations/folders.h"
 #include "runtime/operations/ini.h"
 #include "runtime/operations/registry.h"
 #include "runtime/operations/shell.h"
@@ -141,6 +142,13 @@ void CreateProgramsShortcuts() {
     CreateProgramsShortcut(kUninstallLinkName, kUninstallerSuffix, kUninstallLinkDescription);
 }
 
+// Deepest first, each only while it is empty: a folder that someone filled
+// meanwhile stays, and with it its parents.
+void RemoveEmptyFolders(const MadeFolders& folders) {
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        runtime::RemoveEmptyFolder(folder->c_str());
+}
+
 void WriteUninstallValue(const char* name, const char* value) {
     const RtText keyAndName = ConcatText({kUninstallKey, name});
     runtime::WriteRegistryValue(runtime::kRegistryRootLocalMachine, keyAndName.get(), value);
@@ -167,11 +175,12 @@ bool MakeDirectoryPath(const char* path, MadeFolders* made) {
 
 void OnInstallClicked() {
     // A folder that cannot be made shows up as a failed archive write.
-    MakeDirectoryPath(InstallDir);
-    InstallRun();
+    MadeFolders made;
+    MakeDirectoryPath(InstallDir, &made);
+    InstallRun(made);
 }
 
-void InstallRun() {
+void InstallRun(const MadeFolders& madeForRun) {
     // Disabled before any message can be served: a second click, even one
     // already queued, finds Install dead. Nothing enables them again.
     DisableButton(progress::InstallButton);
@@ -189,11 +198,14 @@ void InstallRun() {
 
     ShowStatus(kArchiveWritten);
     runtime::DelayWithEvents(kPauseMs);
-    // The pause served the page's messages: an exit confirmed there, or the
-    // close button, has taken the page away. The user asked to leave, so the
-    // run stops here and takes back the archive file it wrote.
+    // The pause served the page's messages: an exit confirmed there, the
+    // close button or Alt+F4 has taken the page away, and the pause ended
+    // with it. The user asked to leave, so the run stops here and takes back
+    // what it made: the archive file, then the folders, so that no empty
+    // install folder passes for an earlier installation.
     if (!runtime::IsPageLoaded(pages::ProgressPage)) {
         RemoveArchiveFile();
+        RemoveEmptyFolders(madeForRun);
         return;
     }
 

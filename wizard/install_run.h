@@ -21,8 +21,9 @@ void OnInstallClicked();
 
 // The install run on ProgressPage, in one call: returns when FinishPage has
 // taken over, when the failure display is up, or, when the user closed the
-// page during the pause, once the archive file written is removed again.
-void InstallRun();
+// page during the pause, once the archive file written and then the folders
+// of `madeForRun` (those the Install click made) are removed again.
+void InstallRun(const MadeFolders& madeForRun);
 
 // The ZIP component's progress: the path of the entry just reported in the
 // status line and `percent` in the bar. Never asks the extraction to stop.

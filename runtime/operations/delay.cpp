@@ -29,18 +29,22 @@ void DelayWithEvents(int milliseconds) {
     if (milliseconds <= 0) return;
     const ULONGLONG start = ::GetTickCount64();
     const auto duration = static_cast<ULONGLONG>(milliseconds);
-    bool quitPending = false;
     WPARAM quitCode = 0;
     for (;;) {
-        if (ServePendingMessages(quitCode)) quitPending = true;
+        if (ServePendingMessages(quitCode)) {
+            // The quit message comes when the last page has gone: the program
+            // is ending and nothing is left to keep alive. The message loop
+            // gets it back.
+            ::PostQuitMessage(static_cast<int>(quitCode));
+            return;
+        }
         const ULONGLONG elapsed = ::GetTickCount64() - start;
-        if (elapsed > duration) break;
+        if (elapsed > duration) return;
         // Sleeps until a message arrives or the time is up; MWMO_INPUTAVAILABLE
         // also wakes for messages that were already queued but not yet served.
         const DWORD remaining = static_cast<DWORD>(duration - elapsed + 1);
         ::MsgWaitForMultipleObjectsEx(0, nullptr, remaining, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
-    if (quitPending) ::PostQuitMessage(static_cast<int>(quitCode));
 }
 
 }  // namespace setup::runtime

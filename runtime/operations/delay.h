@@ -6,9 +6,10 @@ namespace setup::runtime {
 
 // Returns once more than `milliseconds` have passed since the call, serving
 // the thread's window messages meanwhile (other handlers may run inside), and
-// sleeping while there are none. A quit message that arrives is kept for the
-// message loop: it is posted again before returning. Returns at once for 0 or
-// less.
+// sleeping while there are none. A quit message ends the wait early (the
+// last page has gone) and is kept for the message loop: it is posted again
+// before returning, after the messages already waiting have been served.
+// Returns at once for 0 or less.
 void DelayWithEvents(int milliseconds);
 
 }  // namespace setup::runtime

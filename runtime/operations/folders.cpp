@@ -95,4 +95,6 @@ bool DeleteDirectory(const char* path) {
     return ::RemoveDirectoryA(path) != FALSE;
 }
 
+bool RemoveEmptyFolder(const char* path) { return path && ::RemoveDirectoryA(path) != FALSE; }
+
 }  // namespace setup::runtime

@@ -1,5 +1,6 @@
 // Folder and drive operations of the run time. Implemented here; called by
-// the wizard's folder check (the drive list, the reinstall clean-up).
+// the wizard's folder check (the drive list, the reinstall clean-up) and its
+// install run (taking back the folders it made).
 #pragma once
 
 #include "runtime/memory.h"
@@ -17,5 +18,9 @@ TextArray GetDriveList();
 // links: what they point to is never touched. Read-only files and folders
 // inside are deleted like any other.
 bool DeleteDirectory(const char* path);
+
+// Removes the folder only when it is empty; false when it holds anything,
+// is missing or cannot be removed.
+bool RemoveEmptyFolder(const char* path);
 
 }  // namespace setup::runtime

@@ -67,6 +67,35 @@ TEST_F(DelayWithEventsTest, KeepsTheQuitMessageForTheMessageLoop) {
     EXPECT_EQ(message.wParam, 5u);
 }
 
+void CALLBACK PostQuitFour(HWND window, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(window, timer);
+    ::PostQuitMessage(4);
+}
+
+// The last page gone posts the quit message: the program is ending, and a
+// pause that keeps its pages alive has nothing left to wait for.
+TEST_F(DelayWithEventsTest, EndsWhenTheQuitMessageArrives) {
+    ::PostQuitMessage(3);
+    const ULONGLONG start = ::GetTickCount64();
+    DelayWithEvents(5000);
+    EXPECT_LT(::GetTickCount64() - start, 2000u) << "waited on after the quit message";
+    MSG message;
+    ASSERT_TRUE(::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) << "the quit message was not kept";
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 3u);
+
+    // Arriving during the wait, from a message served in it.
+    ASSERT_TRUE(::SetTimer(window.get(), kTimerId, 100, PostQuitFour));
+    const ULONGLONG second = ::GetTickCount64();
+    DelayWithEvents(5000);
+    const ULONGLONG elapsed = ::GetTickCount64() - second;
+    EXPECT_GE(elapsed, 50u) << "ended before the quit message came";
+    EXPECT_LT(elapsed, 2000u) << "waited on after the quit message";
+    ASSERT_TRUE(::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) << "the quit message was not kept";
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 4u);
+}
+
 TEST_F(DelayWithEventsTest, ReturnsAtOnceForZeroOrLess) {
     for (const int milliseconds : {0, -1000}) {
         ASSERT_TRUE(::PostMessageA(window.get(), kPing, 0, 0));

@@ -246,37 +246,85 @@ TEST_F(InstallRun, InstallsTheApplicationThenInstallsItAgainIntoAChineseFolder) 
     }
 }
 
-// Leaving during the pause: the run stops there, removes the archive file it
-// wrote and extracts nothing; the installer ends with 0 and no error box.
-TEST_F(InstallRun, LeavingDuringThePauseEndsTheRunAndRemovesTheArchiveFile) {
-    enum class Leave { ConfirmedExit, CloseButton };
+// Leaving during the pause: the run stops as soon as the page is gone,
+// removes the archive file it wrote and the folders that the Install click
+// made (never one that was there before), extracts nothing, and the installer
+// ends with 0 at once, not when the pause would have ended.
+TEST_F(InstallRun, LeavingDuringThePauseTakesBackWhatTheRunMadeAndEndsAtOnce) {
+    enum class Leave { ConfirmedExit, CloseButton, AltF4 };
     const struct {
         const char* name;
         Leave leave;
+        bool folderThere;  // the install folder exists before the click (a reinstall)
+        bool fileAddedToParent;  // during the pause, someone puts a file beside the install folder
     } cases[] = {
-        {"exit confirmed", Leave::ConfirmedExit},
-        {"close button", Leave::CloseButton},
+        {"exit confirmed", Leave::ConfirmedExit, false, false},
+        {"close button", Leave::CloseButton, false, false},
+        {"Alt+F4", Leave::AltF4, false, false},
+        {"close button, reinstall", Leave::CloseButton, true, false},
+        {"close button, a file added", Leave::CloseButton, false, true},
     };
+    // A parent that is there before the click.
+    ASSERT_TRUE(::CreateDirectoryA(kTestRoot, nullptr));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = std::string(kTestRoot) + "\\" + c.name;
+        // The install folder and two parents below the test root, one named
+        // with a character that ends in the byte of "\".
+        const std::string first = std::string(kTestRoot) + "\\" + c.name;
+        const std::string folder = first + "\\新乗\\draw";
+        if (c.folderThere) {
+            for (const std::string& path : {first, first + "\\新乗", folder})
+                ASSERT_TRUE(::CreateDirectoryA(path.c_str(), nullptr)) << path;
+        }
+        std::set<std::string> expected = ListTree(kTestRoot);
+
         SetupWalker w(SETUP_EXE_PATH);
         ASSERT_TRUE(w.WalkToProgressPage(folder.c_str())) << w.ShownChildren();
+        const DWORD clicked = ::GetTickCount();
         w.Click(pages::ProgressPage, progress::InstallButton);
         ASSERT_TRUE(WaitUntil([&] { return FileExists(folder + "\\lanyou.zip"); }, 3000));
-        PumpMessages(500);
-        if (c.leave == Leave::ConfirmedExit) {
-            ASSERT_TRUE(w.AnswerExit(pages::ProgressPage, progress::CancelButton, "确定"));
-        } else {
-            w.ClickCloseButton();
+        if (c.fileAddedToParent) {
+            // It keeps its folder and that folder's parent; the empty
+            // install folder still goes.
+            ASSERT_TRUE(WriteWholeFile(first + "\\新乗\\note.txt", "mine"));
+            const std::string relative = std::string(c.name) + "\\";
+            expected.insert({relative, relative + "新乗\\", relative + "新乗\\note.txt"});
         }
-        ASSERT_TRUE(WaitUntil([&] { return w.PageWindow() == nullptr; }, 3000)) << "the page stayed";
-        ASSERT_TRUE(w.process().WaitForExit(kPauseMs + 10000)) << "the installer did not end";
+        PumpMessages(500);
+        // From the input that leaves: "确定", the close button or the keys.
+        DWORD left = 0;
+        switch (c.leave) {
+            case Leave::ConfirmedExit: {
+                w.Click(pages::ProgressPage, progress::CancelButton);
+                const HWND question = WaitForTopLevelWindow(w.process().id(), "退出", 5000);
+                ASSERT_NE(question, nullptr) << "Exit did not ask";
+                PumpMessages(300);
+                left = ::GetTickCount();
+                ClickAt(CentreOf(FindChild(question, "Button", "确定")));
+                break;
+            }
+            case Leave::CloseButton:
+                left = ::GetTickCount();
+                w.ClickCloseButton();
+                break;
+            case Leave::AltF4:
+                left = ::GetTickCount();
+                ASSERT_TRUE(PressKeys({VK_MENU, VK_F4}));
+                break;
+        }
+        ASSERT_EQ(::WaitForSingleObject(w.process().handle(), kPauseMs + 10000), WAIT_OBJECT_0)
+            << "the installer did not end";
+        const DWORD ended = ::GetTickCount();
+        std::printf("left during the pause (%s): the installer ended %lu ms after the leave, %lu ms after the "
+                    "Install click\n",
+                    c.name, static_cast<unsigned long>(ended - left), static_cast<unsigned long>(ended - clicked));
+        EXPECT_LT(ended - clicked, kPauseMs) << "the installer waited for the pause to end";
         EXPECT_EQ(w.process().exitCode(), 0) << "ended with an error";
-        EXPECT_FALSE(FileExists(folder + "\\lanyou.zip"));
-        EXPECT_TRUE(IsFolder(folder));
-        EXPECT_FALSE(FileExists(folder + "\\lanyou.exe"));
-        EXPECT_FALSE(FileExists(folder + "\\lanyou"));
+
+        // No archive file, nothing unpacked, no empty folder of this run;
+        // every folder that was there before stays.
+        EXPECT_EQ(ListTree(kTestRoot), expected);
+        EXPECT_TRUE(IsFolder(kTestRoot));
         ExpectNothingConfigured();
     }
 }
