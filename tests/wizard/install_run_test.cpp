@@ -1,10 +1,10 @@
 // The install run of the real setup.exe, walked with real clicks from the
 // welcome page: the stand-in application installed into the default folder
-// and then again into a folder with Chinese characters and spaces (files,
-// INI values, links, uninstall entry, the pause, the status line on the
-// screen, the finish page); the user leaving during the pause; and setup.exe
-// built around a damaged and a hostile archive, which end in the failure
-// display.
+// and then again into a folder with Chinese characters (some ending in the
+// byte of "\") and spaces (files, INI values, links, uninstall entry, the
+// pause, the status line on the screen, the finish page); the user leaving
+// during the pause; and setup.exe built around a damaged and a hostile
+// archive, which end in the failure display.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -33,7 +33,9 @@ namespace {
 namespace progress = pages::progress;
 
 constexpr char kDefaultFolder[] = "D:\\Program Files\\draw";
-constexpr char kChineseFolder[] = "D:\\岚柚 安装\\抽奖 软件";
+// 乗 淺 嘰 孿 end in the byte of "\" (81 5C, 9C 5C, 87 5C, 8C 5C).
+constexpr char kChineseParent[] = "D:\\岚柚 安装";
+constexpr char kChineseFolder[] = "D:\\岚柚 安装\\乗淺 嘰孿软件";
 constexpr char kTestRoot[] = "D:\\install-run-tests";
 constexpr char kDesktopDescription[] =
     "岚柚抽奖软件是一款文字/照片全功能抽奖软件、界面简洁、操作简单、可视化编辑界面，容易上手的抽奖软件，"
@@ -120,7 +122,7 @@ protected:
     }
     static void CleanUp() {
         RemoveInstallEffects();
-        for (const char* folder : {kDefaultFolder, "D:\\岚柚 安装", kTestRoot}) DeleteTree(folder);
+        for (const char* folder : {kDefaultFolder, kChineseParent, kTestRoot}) DeleteTree(folder);
     }
 
     // Every entry of the embedded archive is in `folder`, byte for byte, but
@@ -232,6 +234,7 @@ TEST_F(InstallRun, InstallsTheApplicationThenInstallsItAgainIntoAChineseFolder) 
         EXPECT_GE(::GetTickCount() - clicked, kPauseMs);
 
         ExpectInstalledInto(kChineseFolder);
+        EXPECT_EQ(ListFolder(kChineseParent), std::set<std::string>{"乗淺 嘰孿软件\\"}) << "a folder beside it";
         EXPECT_EQ(PhotoFolderSetting(std::string(kDefaultFolder) + "\\lanyou\\config.ini"),
                   std::string(kDefaultFolder) + "\\lanyou\\imagas")
             << "the first installation's settings were touched";
