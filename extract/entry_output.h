@@ -5,8 +5,8 @@
 //
 // Called by the extraction driver (file names only, through
 // UnzipArchiveItemAsNormalFile); handles and memory blocks serve any caller.
-// The work is ArchiveReader::UnzipItem; the handle is checked as by the other
-// handle operations (archive_reader.cpp).
+// The data come from the archive reader (archive_reader.h); the handle is
+// checked as by the reader's own handle operations.
 #pragma once
 
 #include "extract/archive_reader.h"
