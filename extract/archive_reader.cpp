@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-namespace setup {
+namespace setup::extract {
 
 ArchiveResult LastArchiveResult = ArchiveOk;
 
@@ -204,4 +204,4 @@ ArchiveResult CloseArchive(ArchiveHandle* handle) noexcept {
     return result;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace setup {
+namespace setup::extract {
 
 class ArchiveReader {
 public:
@@ -96,4 +96,4 @@ ArchiveResult CheckArchiveHandle(const ArchiveHandle* handle) noexcept;
 // operation does.
 ArchiveResult RememberArchiveResult(ArchiveResult result) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -186,4 +186,4 @@ ArchiveResult UnzipArchiveItemAsNormalFile(ArchiveHandle* handle, int32_t index,
         WriteToFile(*handle->reader, index, const_cast<char*>(path), ArchiveByName, FileAttributesKept::Normal));
 }
 
-}  // namespace setup
+}  // namespace setup::extract

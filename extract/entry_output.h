@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 // Data move through one block of this size for file and handle targets.
 constexpr uint32_t kCopyBlockBytes = 16 * 1024;
@@ -37,4 +37,4 @@ ArchiveResult UnzipArchiveItemAsNormalFile(ArchiveHandle* handle, int32_t index,
 // separate); failures are ignored.
 void CreateFolderUnderRoot(const char* root, const char* folder) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

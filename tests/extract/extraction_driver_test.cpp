@@ -4,10 +4,10 @@
 #include "common/unique_resource.h"
 #include "extract/extraction_driver.h"
 #include "extract/output_paths.h"
-#include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
 #include "tests/extract/test_receiver.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/test_archives.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 using test::BuildZip;
@@ -417,4 +417,4 @@ TEST(OutputPaths, CreateFolderPathMakesEveryMissingParent) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

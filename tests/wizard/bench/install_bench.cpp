@@ -199,16 +199,16 @@ bool RunInstall(const std::string& folder, RunPhases& phases) {
     return true;
 }
 
-void NeverStop(int32_t, int32_t, const char*, setup::ExtractionProgress&) {}
+void NeverStop(int32_t, int32_t, const char*, setup::extract::ExtractionProgress&) {}
 
 // ExtractArchive alone on the archive the run writes, into a fresh folder.
 double TimeExtractionAlone(const std::string& archive, const std::string& folder) {
     setup::test::DeleteTree(folder);
-    setup::ExtractionProgress progress;
+    setup::extract::ExtractionProgress progress;
     progress.AttachReceiver(NeverStop);
     const std::string target = folder + "\\";
     const double start = Seconds();
-    const int result = setup::ExtractArchive(progress, archive.c_str(), target.c_str());
+    const int result = setup::extract::ExtractArchive(progress, archive.c_str(), target.c_str());
     const double elapsed = Seconds() - start;
     setup::test::DeleteTree(folder);
     return result == 1 ? elapsed : -1;
