@@ -3,9 +3,9 @@
 // disabled; a left press and release over it is a click.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/controls.h"
 #include "kit/font_setting.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"

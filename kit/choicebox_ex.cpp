@@ -3,14 +3,17 @@
 // Checked raises nothing.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/controls.h"
 #include "kit/font_setting.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skinned_control.h"
 
 namespace setup::kit {
 namespace {
+
+constexpr int kTickBoxSize = 13;
+constexpr int kTickBoxGap = 5;  // between the box and the caption
 
 class ChoiceboxExControl : public SkinnedControl {
 public:

@@ -1,9 +1,9 @@
 // LabelEx: a text drawn over the page skin, wrapped at word breaks.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/controls.h"
 #include "kit/font_setting.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skinned_control.h"
 

@@ -1,7 +1,6 @@
 // PictureEx: a picture (PNG or JPEG bytes) in a frame. Its left-button
 // press is its event 3, with the pointer's x and y.
 #include "kit/controls.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/controls.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"

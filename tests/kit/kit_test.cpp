@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/colours.h"
 #include "kit/font_setting.h"
 #include "kit/graphics.h"
 #include "kit/kit_library.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
