@@ -29,14 +29,19 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
-            case ChoiceboxEx::Text: text_ = value.TextOrEmpty(); break;
-            case ChoiceboxEx::Checked: checked_ = value.AsBool(); break;
-            default: return false;
+            case ChoiceboxEx::Text:
+                text_ = value.TextOrEmpty();
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
+            case ChoiceboxEx::Checked:
+                checked_ = value.AsBool();
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
+            default:
+                return runtime::ReadBack::AsWritten;
         }
-        RepaintNow();
-        return true;
     }
 
     void Draw(Gdiplus::Graphics& graphics, HDC dc, int width, int height) override {

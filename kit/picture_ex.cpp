@@ -24,24 +24,24 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
             case PictureEx::Picture: {
                 const ByteSet bytes = value.AsBytes();
                 pictureBytes_.assign(bytes.bytes, bytes.bytes + bytes.size);
                 picture_ = DecodePicture(bytes);
                 RepaintNow();
-                return true;
+                return runtime::ReadBack::FromKind;
             }
             case PictureEx::Skin:
                 frame_ = DecodePicture(value.AsBytes());
                 RepaintNow();
-                return false;  // kept as written, so it reads back
+                return runtime::ReadBack::AsWritten;
             case PictureEx::Visible:
                 SetShown(value.AsBool());
-                return true;
+                return runtime::ReadBack::FromKind;
             default:
-                return false;
+                return runtime::ReadBack::AsWritten;
         }
     }
 
