@@ -28,6 +28,14 @@ uint64_t AccessTimeOf(const std::string& path) {
     return TimesOf(path, access, write) ? AsNumber(access) : 0;
 }
 
+FileTimes FileTimesOf(const std::string& path) {
+    const UniqueFile file(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FILETIME creation{}, access{}, write{};
+    if (!file || !GetFileTime(file.get(), &creation, &access, &write)) return {};
+    return {AsNumber(creation), AsNumber(access), AsNumber(write)};
+}
+
 uint64_t UtcFileTime(int year, int month, int day, int hour, int minute, int second) {
     SYSTEMTIME utc{};
     utc.wYear = static_cast<WORD>(year);
