@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/unique_resource.h"
+
 namespace setup::test {
 
 DWORD AttributesOf(const std::string& path) { return GetFileAttributesA(path.c_str()); }
