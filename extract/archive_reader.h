@@ -40,8 +40,9 @@ public:
     const char* RootFolder() const noexcept { return rootFolder_; }
 
     // The data of one entry, read piece by piece. MoveTo closes an entry left
-    // open and brings the walk to entry index: ArchiveBadArgs when there is
-    // no such entry, ArchiveCorrupt when the walk cannot reach it.
+    // open and brings the walk to entry index (0 or above): ArchiveBadArgs
+    // when there is no such entry, ArchiveCorrupt when the walk cannot reach
+    // it.
     // OpenEntryData does the same and opens the entry's data; a failed
     // opening shows as a failed read. ReadEntryData answers the bytes
     // delivered, 0 at the end, or a negative number for unreadable data.
