@@ -4,7 +4,7 @@
 
 #include <new>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool CreateFolderPath(const char* path, bool withParents, MadeFolders* made) noe
     return true;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

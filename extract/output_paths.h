@@ -12,7 +12,7 @@
 
 #include "extract/text_buffer.h"
 
-namespace setup {
+namespace setup::extract {
 
 // True for an existing file or folder, the root of a drive included.
 bool PathExists(const char* path) noexcept;
@@ -40,4 +40,4 @@ using MadeFolders = std::vector<std::string>;
 // to `made` when one is given.
 bool CreateFolderPath(const char* path, bool withParents, MadeFolders* made = nullptr) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -1,7 +1,7 @@
 #include "wizard/install_run.h"
 
 #include "kit/properties.h"
-#include "resources/application_archive.h"
+#include "payload/application_archive.h"
 #include "runtime/memory.h"
 #include "runtime/operations/delay.h"
 #include "runtime/operations/files.h"
@@ -92,7 +92,7 @@ void ShowFailure() {
 
 bool WriteArchiveFile() {
     const RtText archive = InstallPath(kArchiveSuffix);
-    return runtime::WriteBytesToFile(archive.get(), resources::ApplicationArchive);
+    return runtime::WriteBytesToFile(archive.get(), payload::ApplicationArchive);
 }
 
 void RemoveArchiveFile() {
@@ -144,7 +144,7 @@ void CreateProgramsShortcuts() {
 
 // Deepest first, each only while it is empty: a folder that someone filled
 // meanwhile stays, and with it its parents.
-void RemoveEmptyFolders(const MadeFolders& folders) {
+void RemoveEmptyFolders(const extract::MadeFolders& folders) {
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
         runtime::RemoveEmptyFolder(folder->c_str());
 }
@@ -169,18 +169,18 @@ void RegisterUninstaller() {
 
 }  // namespace
 
-bool MakeDirectoryPath(const char* path, MadeFolders* made) {
-    return CreateFolderPath(path, true, made);
+bool MakeDirectoryPath(const char* path, extract::MadeFolders* made) {
+    return extract::CreateFolderPath(path, true, made);
 }
 
 void OnInstallClicked() {
     // A folder that cannot be made shows up as a failed archive write.
-    MadeFolders made;
+    extract::MadeFolders made;
     MakeDirectoryPath(InstallDir, &made);
     InstallRun(made);
 }
 
-void InstallRun(const MadeFolders& madeForRun) {
+void InstallRun(const extract::MadeFolders& madeForRun) {
     // Disabled before any message can be served: a second click, even one
     // already queued, finds Install dead. Nothing enables them again.
     DisableButton(progress::InstallButton);

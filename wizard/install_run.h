@@ -14,7 +14,7 @@ namespace setup::wizard {
 // by character between "\" or "/"; the last component counts as a folder
 // whether or not a separator follows it. True when all of them exist
 // afterwards. Each folder made is added to `made` when one is given.
-bool MakeDirectoryPath(const char* path, MadeFolders* made = nullptr);
+bool MakeDirectoryPath(const char* path, extract::MadeFolders* made = nullptr);
 
 // Install clicked: creates InstallDir with its parents, then InstallRun().
 void OnInstallClicked();
@@ -23,7 +23,7 @@ void OnInstallClicked();
 // taken over, when the failure display is up, or, when the user closed the
 // page during the pause, once the archive file written and then the folders
 // of `madeForRun` (those the Install click made) are removed again.
-void InstallRun(const MadeFolders& madeForRun);
+void InstallRun(const extract::MadeFolders& madeForRun);
 
 // The ZIP component's progress: the path of the entry just reported in the
 // status line and `percent` in the bar. Never asks the extraction to stop.

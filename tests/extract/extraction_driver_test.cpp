@@ -5,10 +5,10 @@
 #include "common/unique_resource.h"
 #include "extract/extraction_driver.h"
 #include "extract/output_paths.h"
-#include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
 #include "tests/extract/test_receiver.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/test_archives.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 using test::BuildZip;
@@ -478,4 +478,4 @@ TEST(OutputPaths, CreateFolderPathMakesEveryMissingParentAndTellsWhichItMade) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

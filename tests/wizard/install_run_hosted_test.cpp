@@ -254,7 +254,7 @@ TEST(MakeDirectoryPath, MakesExactlyTheFoldersOfThePath) {
             expectedTree.insert(WindowsPath(folder));
         }
 
-        MadeFolders made;
+        extract::MadeFolders made;
         EXPECT_EQ(wizard::MakeDirectoryPath((scratch / c.path).c_str(), &made), c.result);
         EXPECT_EQ(made, expectedMade);
         EXPECT_EQ(ListTree(scratch.path()), expectedTree);

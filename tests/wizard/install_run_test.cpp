@@ -20,6 +20,7 @@
 
 #include "common/unique_resource.h"
 #include "tests/support/desktop.h"
+#include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_link_reader.h"
 #include "tests/support/stand_in_record.h"

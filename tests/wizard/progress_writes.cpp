@@ -49,13 +49,14 @@ protected:
         out = kitControl_->ReadProperty(number);
         return true;
     }
-    bool WriteOwnProperty(int number, const PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const PropertyValue& value) override {
         kitControl_->WriteProperty(number, value);
         if (g_recorder) {
             std::string line = LineFor(windowNumber(), controlNumber(), number, value);
             if (!line.empty()) g_recorder->Note(std::move(line));
         }
-        return true;
+        // The kit control answers every read, of what it keeps as written too.
+        return runtime::ReadBack::FromKind;
     }
 
 private:
