@@ -41,10 +41,12 @@ fi
 # It ends when the installer does, or on Ctrl+C, which ends the installer
 # (and whatever it started in the prefix) and the display.
 start_private_display
+# The display goes once every program in the prefix has gone, so none of them
+# complains of a lost display.
 cleanup() {
     trap - INT TERM EXIT
-    [ -n "${setup_pid:-}" ] && kill "$setup_pid" 2>/dev/null
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     stop_private_display
 }
 trap cleanup EXIT
@@ -55,9 +57,6 @@ start: no DISPLAY, so the installer runs on the private Xvfb display $DISPLAY.
   To click:    DISPLAY=$DISPLAY xdotool mousemove <x> <y> click 1     (the page is centred on 1280x1024)
   To end it:   Ctrl+C here, or close the installer; the display ends with it.
 EOF
+# In the background, so that Ctrl+C reaches the trap at once.
 "$root_dir/scripts/wine-run.sh" "$exe" &
-setup_pid=$!
-status=0
-wait "$setup_pid" || status=$?
-setup_pid=
-exit "$status"
+wait $!
