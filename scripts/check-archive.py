@@ -28,6 +28,7 @@ import zipfile
 import zlib
 
 # What the install run relies on.
+ARCHIVE_FILE = "lanyou.zip"     # the archive itself, written into the install folder to unpack from
 APPLICATION = "lanyou.exe"
 UNINSTALLER = "Uninstall.exe"
 PHOTO_FOLDER = "lanyou/imagas"
@@ -277,6 +278,9 @@ def check_entry(archive_file, info, unpacking, settings):
     if not parts:
         raise Unfit("its name names no file or folder", "take the entry out")
     check_path_length(name, is_folder)
+    if key_of(parts[:1]) == key_of([ARCHIVE_FILE]):
+        raise Unfit(f"the installer writes the archive itself as {ARCHIVE_FILE} into the install folder and "
+                    "unpacks it from there, so nothing of that name can be written", "rename it")
     if is_folder:
         if info.file_size:
             raise Unfit(f"it is marked as a folder but holds {info.file_size} bytes, which the installer "

@@ -155,6 +155,8 @@ class CheckArchive(unittest.TestCase):
              ['"lanyou\\Imagas" is a folder made by an entry ahead of it']),
             ("a folder where a file is", entries + [entry("LANYOU.EXE/", None)],
              ['the folder "LANYOU.EXE\\" is a file written by an entry ahead of it']),
+            ("the archive's own name", entries + [entry("LANYOU.ZIP", b"x")],
+             ['"LANYOU.ZIP": the installer writes the archive itself as lanyou.zip']),
             ("a path too long for the default folder", entries + [entry("lanyou/" + "n" * 240, b"x")],
              ["installed into the default folder", "more than the 259"]),
         ]
