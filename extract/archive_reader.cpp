@@ -1,6 +1,5 @@
 #include "extract/archive_reader.h"
 
-#include "extract/entry_output.h"
 #include "extract/item_metadata.h"
 #include "extract/zip_records.h"
 
@@ -8,24 +7,9 @@
 #include <memory>
 #include <new>
 
-namespace setup {
+namespace setup::extract {
 
 ArchiveResult LastArchiveResult = ArchiveOk;
-
-namespace {
-
-ArchiveResult Remember(ArchiveResult result) noexcept {
-    LastArchiveResult = result;
-    return result;
-}
-
-ArchiveResult CheckHandle(const ArchiveHandle* handle) noexcept {
-    if (handle == nullptr) return ArchiveBadArgs;
-    if (handle->kind != kArchiveOpenForReading || !handle->reader) return ArchiveWrongMode;
-    return ArchiveOk;
-}
-
-}  // namespace
 
 ArchiveResult ArchiveReader::Open(const void* source, uint32_t length, int32_t location) noexcept {
     if (zipHandle_ != nullptr || openEntry_ != -1) return ArchiveAlreadyOpen;
@@ -154,42 +138,70 @@ void ArchiveReader::CloseOpenEntry() noexcept {
     openEntry_ = -1;
 }
 
+ArchiveResult ArchiveReader::MoveTo(int32_t index) noexcept {
+    CloseOpenEntry();
+    if (index >= EntryCount()) return ArchiveBadArgs;
+    if (ReachEntry(index) != ArchiveOk) return ArchiveCorrupt;
+    return ArchiveOk;
+}
+
+ArchiveResult ArchiveReader::OpenEntryData(int32_t index) noexcept {
+    if (const ArchiveResult reached = MoveTo(index); reached != ArchiveOk) return reached;
+    ::unzOpenCurrentFile(zipHandle_);
+    openEntry_ = index;
+    return ArchiveOk;
+}
+
+int ArchiveReader::ReadEntryData(void* block, unsigned size) noexcept {
+    return ::unzReadCurrentFile(zipHandle_, block, size);
+}
+
+bool ArchiveReader::CloseEntryData() noexcept {
+    openEntry_ = -1;
+    const bool whole = ::unzeof(zipHandle_) == 1;
+    return ::unzCloseCurrentFile(zipHandle_) == UNZ_OK && whole;
+}
+
+ArchiveResult CheckArchiveHandle(const ArchiveHandle* handle) noexcept {
+    if (handle == nullptr) return ArchiveBadArgs;
+    if (handle->kind != kArchiveOpenForReading || !handle->reader) return ArchiveWrongMode;
+    return ArchiveOk;
+}
+
+ArchiveResult RememberArchiveResult(ArchiveResult result) noexcept {
+    LastArchiveResult = result;
+    return result;
+}
+
 ArchiveHandle* OpenArchive(const void* source, uint32_t length, int32_t location) noexcept {
     std::unique_ptr<ArchiveReader> reader(new (std::nothrow) ArchiveReader);
     std::unique_ptr<ArchiveHandle> handle(new (std::nothrow) ArchiveHandle);
     if (!reader || !handle) {
-        Remember(ArchiveBadArgs);
+        RememberArchiveResult(ArchiveBadArgs);
         return nullptr;
     }
-    if (Remember(reader->Open(source, length, location)) != ArchiveOk) return nullptr;
+    if (RememberArchiveResult(reader->Open(source, length, location)) != ArchiveOk) return nullptr;
     handle->reader = std::move(reader);
     return handle.release();
 }
 
 ArchiveResult GetArchiveItem(ArchiveHandle* handle, int32_t index, ArchiveItem& item) noexcept {
-    if (const ArchiveResult refused = CheckHandle(handle); refused != ArchiveOk) return Remember(refused);
+    if (const ArchiveResult refused = CheckArchiveHandle(handle); refused != ArchiveOk) {
+        return RememberArchiveResult(refused);
+    }
     ArchiveItem read;
-    const ArchiveResult result = Remember(handle->reader->GetItem(index, read));
+    const ArchiveResult result = RememberArchiveResult(handle->reader->GetItem(index, read));
     if (result == ArchiveOk) item = read;
     return result;
 }
 
-ArchiveResult UnzipArchiveItem(ArchiveHandle* handle, int32_t index, void* target, uint32_t length,
-                               int32_t location) noexcept {
-    if (const ArchiveResult refused = CheckHandle(handle); refused != ArchiveOk) return Remember(refused);
-    return Remember(handle->reader->UnzipItem(index, target, length, location));
-}
-
-ArchiveResult UnzipArchiveItemAsNormalFile(ArchiveHandle* handle, int32_t index, const char* path) noexcept {
-    if (const ArchiveResult refused = CheckHandle(handle); refused != ArchiveOk) return Remember(refused);
-    return Remember(handle->reader->UnzipItemAsNormalFile(index, path));
-}
-
 ArchiveResult CloseArchive(ArchiveHandle* handle) noexcept {
-    if (const ArchiveResult refused = CheckHandle(handle); refused != ArchiveOk) return Remember(refused);
-    const ArchiveResult result = Remember(handle->reader->Close());
+    if (const ArchiveResult refused = CheckArchiveHandle(handle); refused != ArchiveOk) {
+        return RememberArchiveResult(refused);
+    }
+    const ArchiveResult result = RememberArchiveResult(handle->reader->Close());
     delete handle;
     return result;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -1,11 +1,13 @@
 // The archive reader: the handle-based layer between the extraction and the
 // unzip reader. A caller opens an archive that lies in a named file, behind an
 // open Windows handle or in a memory block, asks for entries by their 0-based
-// position in the central directory, writes entries out (entry_output.h) and
-// closes the handle. Every operation answers an ArchiveResult and the handle
-// operations also leave it in LastArchiveResult.
+// position in the central directory, reads an entry's data and closes the
+// handle; the entry output (entry_output.h) writes the data out. Every
+// operation answers an ArchiveResult and the handle operations also leave it
+// in LastArchiveResult.
 //
-// Called by the extraction driver; any caller may use the handle operations.
+// Called by the extraction driver and the entry output; any caller may use
+// the handle operations.
 #pragma once
 
 #include "extract/archive_source.h"
@@ -16,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace setup {
+namespace setup::extract {
 
 class ArchiveReader {
 public:
@@ -31,17 +33,29 @@ public:
     // index -1 answers the number of entries in item.index; item is written
     // only on success.
     ArchiveResult GetItem(int32_t index, ArchiveItem& item) noexcept;
-    // Writes entry index to a file name, a handle or a memory block
-    // (entry_output.cpp).
-    ArchiveResult UnzipItem(int32_t index, void* target, uint32_t length, int32_t location) noexcept;
-    // Writes entry index to the file `path` and leaves it with normal
-    // attributes (entry_output.cpp).
-    ArchiveResult UnzipItemAsNormalFile(int32_t index, const char* path) noexcept;
     // Always ArchiveOk.
     ArchiveResult Close() noexcept;
 
     // The current directory at opening, with "\" appended.
     const char* RootFolder() const noexcept { return rootFolder_; }
+
+    // The data of one entry, read piece by piece. MoveTo closes an entry left
+    // open and brings the walk to entry index (0 or above): ArchiveBadArgs
+    // when there is no such entry, ArchiveCorrupt when the walk cannot reach
+    // it.
+    // OpenEntryData does the same and opens the entry's data; a failed
+    // opening shows as a failed read. ReadEntryData answers the bytes
+    // delivered, 0 at the end, or a negative number for unreadable data.
+    // CloseEntryData closes the entry and tells whether all of its data came
+    // out and matched the stored CRC-32: a deflate stream that ends early or
+    // data that do not match are damaged data, not a finished entry.
+    ArchiveResult MoveTo(int32_t index) noexcept;
+    ArchiveResult OpenEntryData(int32_t index) noexcept;
+    int ReadEntryData(void* block, unsigned size) noexcept;
+    bool CloseEntryData() noexcept;
+    // The entry whose data are open, or -1. Memory output leaves an entry
+    // open between calls; reading an item or opening another entry closes it.
+    int32_t OpenEntry() const noexcept { return openEntry_; }
 
 private:
     int32_t EntryCount() const noexcept;
@@ -49,14 +63,9 @@ private:
     ArchiveResult ReachEntry(int32_t index) noexcept;
     ArchiveResult ReadItem(int32_t index, ArchiveItem& item) noexcept;
     void CloseOpenEntry() noexcept;
-    ArchiveResult ReadIntoMemory(int32_t index, void* block, uint32_t length) noexcept;
-    // What a file written by name keeps: the attributes the entry stored, or
-    // normal attributes.
-    enum class FileAttributesKept { Stored, Normal };
-    ArchiveResult WriteToFile(int32_t index, void* target, int32_t location, FileAttributesKept kept) noexcept;
 
     unzFile zipHandle_ = nullptr;
-    int32_t openEntry_ = -1;  // the entry memory output has left open
+    int32_t openEntry_ = -1;  // the entry whose data are open
     ArchiveItem lastItem_;
     int32_t lastItemIndex_ = -1;
     char rootFolder_[MAX_PATH] = {};
@@ -80,4 +89,12 @@ ArchiveResult GetArchiveItem(ArchiveHandle* handle, int32_t index, ArchiveItem& 
 // Destroys the handle, unless it is refused.
 ArchiveResult CloseArchive(ArchiveHandle* handle) noexcept;
 
-}  // namespace setup
+// The check every handle operation makes first: ArchiveBadArgs for no
+// handle, ArchiveWrongMode for one that is not an archive opened for reading,
+// else ArchiveOk.
+ArchiveResult CheckArchiveHandle(const ArchiveHandle* handle) noexcept;
+// Leaves `result` in LastArchiveResult and answers it, as every handle
+// operation does.
+ArchiveResult RememberArchiveResult(ArchiveResult result) noexcept;
+
+}  // namespace setup::extract

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -167,4 +167,4 @@ zlib_filefunc64_def ArchiveSource::Functions() noexcept {
     return functions;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace setup {
+namespace setup::extract {
 
 class ArchiveSource {
 public:
@@ -81,4 +81,4 @@ private:
     Window kept_{kLargestKeptRegion};
 };
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 // Every archive operation answers one of these; 0 is success.
 enum ArchiveResult : uint32_t {
@@ -50,4 +50,4 @@ struct ArchiveItem {
 // The result of the last handle operation (open, item, entry output, close).
 extern ArchiveResult LastArchiveResult;
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -70,4 +70,4 @@ bool EntryNameLeavesFolder(const char* name) noexcept {
     return PartLeavesFolder(name + partStart, pos - partStart);
 }
 
-}  // namespace setup
+}  // namespace setup::extract

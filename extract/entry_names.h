@@ -7,7 +7,7 @@
 // folder entries.
 #pragma once
 
-namespace setup {
+namespace setup::extract {
 
 // Entry names hold at most this many bytes; a name that fills the archive
 // item's whole name field may have been cut, so it is refused.
@@ -25,4 +25,4 @@ bool EntryNameLeavesFolder(const char* name) noexcept;
 // "/" and "\" both separate the parts of an entry name.
 inline bool IsNameSeparator(char c) noexcept { return c == '/' || c == '\\'; }
 
-}  // namespace setup
+}  // namespace setup::extract

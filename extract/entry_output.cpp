@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -70,72 +70,36 @@ bool SetTimesAndNormalAttributes(HANDLE file, const ArchiveItem& item) noexcept 
 
 bool IsOutputHandle(HANDLE handle) noexcept { return handle != INVALID_HANDLE_VALUE && handle != nullptr; }
 
-// Closes the open entry; true when all of its data came out and matched the
-// stored CRC-32. A deflate stream that ends early or data that do not match
-// are damaged data, not a finished entry.
-bool CloseEntryIntact(unzFile zip) noexcept {
-    const bool whole = ::unzeof(zip) == 1;
-    return ::unzCloseCurrentFile(zip) == UNZ_OK && whole;
-}
+// What a file written by name keeps: the attributes the entry stored, or
+// normal attributes.
+enum class FileAttributesKept { Stored, Normal };
 
-}  // namespace
-
-void CreateFolderUnderRoot(const char* root, const char* folder) noexcept {
-    if (folder == nullptr || folder[0] == '\0') return;
-    const int length = ::lstrlenA(folder);
-    // Every folder on the way: the text before each separator but a leading one.
-    for (int i = 1; i < length; ++i) {
-        if (IsNameSeparator(folder[i])) CreateFolderBelow(root, folder, i);
-    }
-    CreateFolderBelow(root, folder, length);
-}
-
-ArchiveResult ArchiveReader::UnzipItem(int32_t index, void* target, uint32_t length, int32_t location) noexcept {
-    const bool knownLocation = location == ArchiveByHandle || location == ArchiveByName || location == ArchiveByMemory;
-    if (!knownLocation || index < 0 || (location != ArchiveByHandle && target == nullptr)) return ArchiveBadArgs;
-    if (location == ArchiveByMemory) return ReadIntoMemory(index, target, length);
-    return WriteToFile(index, target, location, FileAttributesKept::Stored);
-}
-
-ArchiveResult ArchiveReader::UnzipItemAsNormalFile(int32_t index, const char* path) noexcept {
-    if (index < 0 || path == nullptr) return ArchiveBadArgs;
-    return WriteToFile(index, const_cast<char*>(path), ArchiveByName, FileAttributesKept::Normal);
-}
-
-ArchiveResult ArchiveReader::ReadIntoMemory(int32_t index, void* block, uint32_t length) noexcept {
-    if (index != openEntry_) {
-        CloseOpenEntry();
-        if (index >= EntryCount()) return ArchiveBadArgs;
-        if (ReachEntry(index) != ArchiveOk) return ArchiveCorrupt;
-        // A failed opening shows as a failed read below.
-        ::unzOpenCurrentFile(zipHandle_);
-        openEntry_ = index;
+ArchiveResult ReadIntoMemory(ArchiveReader& reader, int32_t index, void* block, uint32_t length) noexcept {
+    if (index != reader.OpenEntry()) {
+        if (const ArchiveResult opened = reader.OpenEntryData(index); opened != ArchiveOk) return opened;
     }
     if (length == 0) {
-        CloseOpenEntry();
+        reader.CloseEntryData();
         return ArchiveOk;
     }
     const unsigned wanted = length > static_cast<uint32_t>(INT_MAX) ? INT_MAX : length;
-    const int delivered = ::unzReadCurrentFile(zipHandle_, block, wanted);
+    const int delivered = reader.ReadEntryData(block, wanted);
     if (delivered > 0) return ArchiveMoreData;
-    openEntry_ = -1;
-    return CloseEntryIntact(zipHandle_) && delivered == 0 ? ArchiveOk : ArchiveInflateError;
+    return reader.CloseEntryData() && delivered == 0 ? ArchiveOk : ArchiveInflateError;
 }
 
-ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t location,
-                                         FileAttributesKept kept) noexcept {
-    CloseOpenEntry();
-    if (index >= EntryCount()) return ArchiveBadArgs;
+ArchiveResult WriteToFile(ArchiveReader& reader, int32_t index, void* target, int32_t location,
+                          FileAttributesKept kept) noexcept {
     // The item may come from the copy of the last one read, so the walk is
     // brought to the entry first: its data are read from where the walk stands.
-    if (ReachEntry(index) != ArchiveOk) return ArchiveCorrupt;
+    if (const ArchiveResult reached = reader.MoveTo(index); reached != ArchiveOk) return reached;
     ArchiveItem item;
-    if (const ArchiveResult found = GetItem(index, item); found != ArchiveOk) return found;
+    if (const ArchiveResult found = reader.GetItem(index, item); found != ArchiveOk) return found;
 
     if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         if (location == ArchiveByHandle) return ArchiveOk;
         if (EntryNameLeavesFolder(item.name)) return ArchiveNoFile;
-        CreateFolderUnderRoot(rootFolder_, item.name);
+        CreateFolderUnderRoot(reader.RootFolder(), item.name);
         return ArchiveOk;
     }
 
@@ -145,7 +109,7 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
         const char* name = static_cast<const char*>(target);
         const int nameLength = ::lstrlenA(name);
         if (nameLength == 0 || nameLength >= MAX_PATH) return ArchiveNoFile;
-        CreateFoldersOfFileName(rootFolder_, name, nameLength);
+        CreateFoldersOfFileName(reader.RootFolder(), name, nameLength);
         // A file that is to end normal is never made read-only, hidden or
         // system on the way, even when setting its attributes fails below.
         const DWORD attributes = kept == FileAttributesKept::Normal ? FILE_ATTRIBUTE_NORMAL : item.attributes;
@@ -154,11 +118,12 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
     }
     if (!IsOutputHandle(output)) return ArchiveNoFile;
 
-    ::unzOpenCurrentFile(zipHandle_);
+    // The walk stands on the entry already, so this only opens its data.
+    if (const ArchiveResult opened = reader.OpenEntryData(index); opened != ArchiveOk) return opened;
     bool failed = false;
     char block[kCopyBlockBytes];
     for (;;) {
-        const int got = ::unzReadCurrentFile(zipHandle_, block, kCopyBlockBytes);
+        const int got = reader.ReadEntryData(block, kCopyBlockBytes);
         if (got <= 0) {
             failed = got < 0;
             break;
@@ -169,7 +134,7 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
             break;
         }
     }
-    if (!CloseEntryIntact(zipHandle_)) failed = true;
+    if (!reader.CloseEntryData()) failed = true;
     if (failed) return ArchiveWriteError;
     // Times after the last write, so the last-write time on disk is the
     // entry's. Only a file on disk takes them; a file made here to end normal
@@ -186,4 +151,39 @@ ArchiveResult ArchiveReader::WriteToFile(int32_t index, void* target, int32_t lo
     return ArchiveOk;
 }
 
-}  // namespace setup
+}  // namespace
+
+void CreateFolderUnderRoot(const char* root, const char* folder) noexcept {
+    if (folder == nullptr || folder[0] == '\0') return;
+    const int length = ::lstrlenA(folder);
+    // Every folder on the way: the text before each separator but a leading one.
+    for (int i = 1; i < length; ++i) {
+        if (IsNameSeparator(folder[i])) CreateFolderBelow(root, folder, i);
+    }
+    CreateFolderBelow(root, folder, length);
+}
+
+ArchiveResult UnzipArchiveItem(ArchiveHandle* handle, int32_t index, void* target, uint32_t length,
+                               int32_t location) noexcept {
+    if (const ArchiveResult refused = CheckArchiveHandle(handle); refused != ArchiveOk) {
+        return RememberArchiveResult(refused);
+    }
+    const bool knownLocation = location == ArchiveByHandle || location == ArchiveByName || location == ArchiveByMemory;
+    if (!knownLocation || index < 0 || (location != ArchiveByHandle && target == nullptr)) {
+        return RememberArchiveResult(ArchiveBadArgs);
+    }
+    ArchiveReader& reader = *handle->reader;
+    if (location == ArchiveByMemory) return RememberArchiveResult(ReadIntoMemory(reader, index, target, length));
+    return RememberArchiveResult(WriteToFile(reader, index, target, location, FileAttributesKept::Stored));
+}
+
+ArchiveResult UnzipArchiveItemAsNormalFile(ArchiveHandle* handle, int32_t index, const char* path) noexcept {
+    if (const ArchiveResult refused = CheckArchiveHandle(handle); refused != ArchiveOk) {
+        return RememberArchiveResult(refused);
+    }
+    if (index < 0 || path == nullptr) return RememberArchiveResult(ArchiveBadArgs);
+    return RememberArchiveResult(
+        WriteToFile(*handle->reader, index, const_cast<char*>(path), ArchiveByName, FileAttributesKept::Normal));
+}
+
+}  // namespace setup::extract

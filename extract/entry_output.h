@@ -5,15 +5,15 @@
 //
 // Called by the extraction driver (file names only, through
 // UnzipArchiveItemAsNormalFile); handles and memory blocks serve any caller.
-// The work is ArchiveReader::UnzipItem; the handle is checked as by the other
-// handle operations (archive_reader.cpp).
+// The data come from the archive reader (archive_reader.h); the handle is
+// checked as by the reader's own handle operations.
 #pragma once
 
 #include "extract/archive_reader.h"
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 // Data move through one block of this size for file and handle targets.
 constexpr uint32_t kCopyBlockBytes = 16 * 1024;
@@ -37,4 +37,4 @@ ArchiveResult UnzipArchiveItemAsNormalFile(ArchiveHandle* handle, int32_t index,
 // separate); failures are ignored.
 void CreateFolderUnderRoot(const char* root, const char* folder) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool IsZipFile(const char* path) noexcept {
            static_cast<int32_t>(ReadLittle32(head + kSizeAndNameLengthAt)) >= 1;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 // Results of ExtractArchive.
 constexpr int kExtractDone = 1;     // every entry handled, or stopped on request
@@ -30,4 +30,4 @@ int CountArchiveEntries(ArchiveHandle* archive) noexcept;
 // Whether the file starts like a ZIP file whose first entry has a name.
 bool IsZipFile(const char* path) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

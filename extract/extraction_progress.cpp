@@ -1,6 +1,6 @@
 #include "extract/extraction_progress.h"
 
-namespace setup {
+namespace setup::extract {
 
 void ExtractionProgress::Clear() noexcept {
     stopRequested = 0;
@@ -18,4 +18,4 @@ void ExtractionProgress::ReportProgress() {
     if (receiver != nullptr) receiver(doneIndex, entryCount, currentPath.Text(), *this);
 }
 
-}  // namespace setup
+}  // namespace setup::extract

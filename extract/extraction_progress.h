@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 struct ExtractionProgress;
 
@@ -43,4 +43,4 @@ struct ExtractionProgress {
     int32_t doneIndex = 0;
 };
 
-}  // namespace setup
+}  // namespace setup::extract

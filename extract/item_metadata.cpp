@@ -2,7 +2,7 @@
 
 #include "common/little_endian.h"
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -99,4 +99,4 @@ void ApplyExtendedTimestamp(const unsigned char* extra, uint32_t length, Archive
     }
 }
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 // Windows attributes from the entry's external attributes; the host system
 // that made the entry is not consulted.
@@ -25,4 +25,4 @@ FILETIME UnixTimeToFileTime(int32_t seconds) noexcept;
 // replace the item's.
 void ApplyExtendedTimestamp(const unsigned char* extra, uint32_t length, ArchiveItem& item) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 constexpr char kBackslash[] = "\\";
@@ -53,4 +53,4 @@ bool CreateFolderPath(const char* path, bool withParents) noexcept {
     return true;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

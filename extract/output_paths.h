@@ -8,7 +8,7 @@
 
 #include "extract/text_buffer.h"
 
-namespace setup {
+namespace setup::extract {
 
 // True for an existing file or folder, the root of a drive included.
 bool PathExists(const char* path) noexcept;
@@ -28,4 +28,4 @@ bool BuildOutputPath(const TextBuffer& target, const char* entryName, TextBuffer
 // there is no memory to walk the path. Without: only the folder itself.
 bool CreateFolderPath(const char* path, bool withParents) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -140,4 +140,4 @@ uint32_t TextBuffer::SkipChars(uint32_t chars) const noexcept {
     return pos;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 class TextBuffer {
 public:
@@ -67,4 +67,4 @@ private:
 // file calls, which read them in the system's code page. Keep both.
 bool IsLeadByte(unsigned char byte) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -6,7 +6,7 @@
 
 #include "common/little_endian.h"
 
-namespace setup {
+namespace setup::extract {
 
 namespace {
 
@@ -168,4 +168,4 @@ bool CheckLocalHeader(ArchiveSource& source, uint64_t archiveStart, uint64_t cen
     return true;
 }
 
-}  // namespace setup
+}  // namespace setup::extract

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace setup {
+namespace setup::extract {
 
 // Every local header, and so every ZIP file, starts with this.
 constexpr uint32_t kLocalHeaderSignature = 0x04034B50;
@@ -43,4 +43,4 @@ struct LocalExtraField {
 bool CheckLocalHeader(ArchiveSource& source, uint64_t archiveStart, uint64_t centralRecordOffset,
                       const unz_file_info64& info, LocalExtraField& extra) noexcept;
 
-}  // namespace setup
+}  // namespace setup::extract

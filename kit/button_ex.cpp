@@ -3,9 +3,9 @@
 // disabled; a left press and release over it is a click.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/controls.h"
 #include "kit/font_setting.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
@@ -30,17 +30,30 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
-            case ButtonEx::Text: text_ = value.TextOrEmpty(); break;
-            case ButtonEx::Skin: skin_ = DecodeSkin(value.AsBytes()); return KeepAsWritten();
-            case ButtonEx::Font: font_ = CreateSettingFont(value.TextOrEmpty()); return KeepAsWritten();
-            case ButtonEx::Visible: SetShown(value.AsBool()); return true;
-            case ButtonEx::Disabled: disabled_ = value.AsBool(); break;
-            default: return false;
+            case ButtonEx::Text:
+                text_ = value.TextOrEmpty();
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
+            case ButtonEx::Skin:
+                skin_ = DecodeSkin(value.AsBytes());
+                RepaintNow();
+                return runtime::ReadBack::AsWritten;
+            case ButtonEx::Font:
+                font_ = CreateSettingFont(value.TextOrEmpty());
+                RepaintNow();
+                return runtime::ReadBack::AsWritten;
+            case ButtonEx::Visible:
+                SetShown(value.AsBool());
+                return runtime::ReadBack::FromKind;
+            case ButtonEx::Disabled:
+                disabled_ = value.AsBool();
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
+            default:
+                return runtime::ReadBack::AsWritten;
         }
-        RepaintNow();
-        return true;
     }
 
     void Draw(Gdiplus::Graphics& graphics, HDC dc, int width, int height) override {
@@ -57,12 +70,6 @@ protected:
     void OnClick() override { RaiseEvent(ButtonEx::Clicked); }
 
 private:
-    // The skin and font are kept as written too, so they read back.
-    bool KeepAsWritten() {
-        RepaintNow();
-        return false;
-    }
-
     std::string text_;
     std::vector<Picture> skin_;
     UniqueGdiObject font_;

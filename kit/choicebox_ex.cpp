@@ -3,14 +3,17 @@
 // Checked raises nothing.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/controls.h"
 #include "kit/font_setting.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skinned_control.h"
 
 namespace setup::kit {
 namespace {
+
+constexpr int kTickBoxSize = 13;
+constexpr int kTickBoxGap = 5;  // between the box and the caption
 
 class ChoiceboxExControl : public SkinnedControl {
 public:
@@ -26,14 +29,19 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
-            case ChoiceboxEx::Text: text_ = value.TextOrEmpty(); break;
-            case ChoiceboxEx::Checked: checked_ = value.AsBool(); break;
-            default: return false;
+            case ChoiceboxEx::Text:
+                text_ = value.TextOrEmpty();
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
+            case ChoiceboxEx::Checked:
+                checked_ = value.AsBool();
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
+            default:
+                return runtime::ReadBack::AsWritten;
         }
-        RepaintNow();
-        return true;
     }
 
     void Draw(Gdiplus::Graphics& graphics, HDC dc, int width, int height) override {

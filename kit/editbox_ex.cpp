@@ -26,27 +26,27 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
             case EditboxEx::Text:
                 ::SetWindowTextA(window(), value.TextOrEmpty());
-                break;
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
             case EditboxEx::MultiLine:
                 if (multiLine_ != value.AsBool()) {
                     multiLine_ = value.AsBool();
                     CreateEdit();
                 }
-                break;
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
             case EditboxEx::Font:
                 font_ = CreateSettingFont(value.TextOrEmpty());
                 ::SendMessageA(window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
                 RepaintNow();
-                return false;  // kept as written, so it reads back
+                return runtime::ReadBack::AsWritten;
             default:
-                return false;
+                return runtime::ReadBack::AsWritten;
         }
-        RepaintNow();
-        return true;
     }
 
 private:

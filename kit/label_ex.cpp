@@ -1,9 +1,9 @@
 // LabelEx: a text drawn over the page skin, wrapped at word breaks.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/controls.h"
 #include "kit/font_setting.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skinned_control.h"
 
@@ -24,25 +24,25 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
             case LabelEx::Text: {
                 // The same text again is on the screen already.
                 const char* text = value.TextOrEmpty();
-                if (text_ == text) return true;
+                if (text_ == text) return runtime::ReadBack::FromKind;
                 text_ = text;
                 RepaintNow();
-                return true;
+                return runtime::ReadBack::FromKind;
             }
             case LabelEx::Font:
                 font_ = CreateSettingFont(value.TextOrEmpty());
                 RepaintNow();
-                return false;  // kept as written, so it reads back
+                return runtime::ReadBack::AsWritten;
             case LabelEx::Visible:
                 SetShown(value.AsBool());
-                return true;
+                return runtime::ReadBack::FromKind;
             default:
-                return false;
+                return runtime::ReadBack::AsWritten;
         }
     }
 

@@ -1,7 +1,6 @@
 // PictureEx: a picture (PNG or JPEG bytes) in a frame. Its left-button
 // press is its event 3, with the pointer's x and y.
 #include "kit/controls.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
@@ -25,24 +24,24 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
             case PictureEx::Picture: {
                 const ByteSet bytes = value.AsBytes();
                 pictureBytes_.assign(bytes.bytes, bytes.bytes + bytes.size);
                 picture_ = DecodePicture(bytes);
                 RepaintNow();
-                return true;
+                return runtime::ReadBack::FromKind;
             }
             case PictureEx::Skin:
                 frame_ = DecodePicture(value.AsBytes());
                 RepaintNow();
-                return false;  // kept as written, so it reads back
+                return runtime::ReadBack::AsWritten;
             case PictureEx::Visible:
                 SetShown(value.AsBool());
-                return true;
+                return runtime::ReadBack::FromKind;
             default:
-                return false;
+                return runtime::ReadBack::AsWritten;
         }
     }
 

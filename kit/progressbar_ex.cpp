@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/controls.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
@@ -28,29 +27,30 @@ protected:
         }
     }
 
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
             case ProgressbarEx::Position: {
                 // The install writes most positions more than once; the same
                 // position shows the same bar, which is on the screen already.
                 const std::int32_t position = std::clamp(value.AsInt(), 0, maximum_);
-                if (position == position_) return true;
+                if (position == position_) return runtime::ReadBack::FromKind;
                 position_ = position;
-                break;
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
             }
             case ProgressbarEx::Maximum:
                 maximum_ = std::max(value.AsInt(), 0);
                 position_ = std::min(position_, maximum_);
-                break;
+                RepaintNow();
+                return runtime::ReadBack::FromKind;
             case ProgressbarEx::Skin:
                 skin_ = DecodeSkin(value.AsBytes());
                 BackdropChanged();
                 RepaintNow();
-                return false;  // kept as written, so it reads back
-            default: return false;
+                return runtime::ReadBack::AsWritten;
+            default:
+                return runtime::ReadBack::AsWritten;
         }
-        RepaintNow();
-        return true;
     }
 
     void DrawBackdrop(Gdiplus::Graphics& graphics, HDC, int width, int height) override {

@@ -23,4 +23,8 @@ Gdiplus::Bitmap* SkinImage(const std::vector<Picture>& skin, std::size_t index, 
 // pixels wide keep their size, the rest stretches.
 void DrawFrame(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* frame, int width, int height, int border);
 
+// The border of the kit's frame images (the picture's and the progress
+// bar's): corners and edges this wide keep their size when a frame stretches.
+inline constexpr int kFrameBorder = 3;
+
 }  // namespace setup::kit

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "kit/page_change_press.h"
+#include "kit/double_click_guard.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
 #include "runtime/window_class.h"

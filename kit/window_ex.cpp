@@ -80,21 +80,20 @@ public:
     }
 
 protected:
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
         switch (number) {
             case WindowEx::Background:
                 background_ = DecodePicture(value.AsBytes());
                 skin_ = std::make_unique<PageSkin>(page(), background_.get(), ++skinVersion_);
                 ::RedrawWindow(page(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
                 runtime::PresentDrawing();
-                break;
+                return runtime::ReadBack::AsWritten;
             case WindowEx::CloseButtonSkin:
                 closeButton_->SetSkin(DecodeSkin(value.AsBytes()));
-                break;
+                return runtime::ReadBack::AsWritten;
             default:
-                break;
+                return runtime::ReadBack::AsWritten;
         }
-        return false;  // every property is kept as written, so it reads back
     }
 
 private:

@@ -1,12 +1,12 @@
 // The application archive of one program: the bytes of the ZIP file that its
-// archive library embeds (setup_application_archive in CMakeLists.txt names
-// the generated header).
-#include "resources/application_archive.h"
+// archive library embeds (setup_application_archive in
+// cmake/application_archive.cmake names the generated header).
+#include "payload/application_archive.h"
 
 #include APPLICATION_ARCHIVE_HEADER
 
-namespace setup::resources {
+namespace setup::payload {
 
 const ByteSet ApplicationArchive = embedded::application_archive;
 
-}  // namespace setup::resources
+}  // namespace setup::payload

@@ -35,7 +35,7 @@ PropertyValue Control::ReadProperty(int number) const {
 
 void Control::WriteProperty(int number, const PropertyValue& value) {
     if (number >= kFirstOwnProperty || number == kPropertyTag || number == kPropertyMousePointer) {
-        if (number >= kFirstOwnProperty && WriteOwnProperty(number, value)) return;
+        if (number >= kFirstOwnProperty && WriteOwnProperty(number, value) == ReadBack::FromKind) return;
         kept_[number] = value.Clone();
         return;
     }

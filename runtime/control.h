@@ -29,6 +29,16 @@ enum CommonProperty : int {
     kFirstOwnProperty = 8,
 };
 
+// How a property that a kind's WriteOwnProperty took reads back. The kinds
+// answer it in every case of their switch, with nothing after the switch: a
+// case that breaks out without saying fails to compile (control reaches the
+// end of the function), so no property loses its value by being taken and
+// then never answered.
+enum class ReadBack {
+    FromKind,   // the kind answers reads of it in ReadOwnProperty
+    AsWritten,  // the run time keeps the value as written and answers with it
+};
+
 // Where a control is made: its page window, its numbers and its rectangle in
 // the page's client area.
 struct ControlSite {
@@ -56,8 +66,8 @@ public:
     std::uint32_t controlNumber() const noexcept { return site_.controlNumber; }
 
     // Properties by number. 0 to 7 are handled here; a kind handles its own
-    // in ReadOwnProperty/WriteOwnProperty, and any it does not handle is kept
-    // as written so it reads back.
+    // in ReadOwnProperty/WriteOwnProperty, whose answer (ReadBack) says
+    // whether the kind or the run time answers later reads.
     PropertyValue ReadProperty(int number) const;
     void WriteProperty(int number, const PropertyValue& value);
 
@@ -66,7 +76,7 @@ protected:
     const ControlSite& site() const noexcept { return site_; }
 
     virtual bool ReadOwnProperty(int /*number*/, PropertyValue& /*out*/) const { return false; }
-    virtual bool WriteOwnProperty(int /*number*/, const PropertyValue& /*value*/) { return false; }
+    virtual ReadBack WriteOwnProperty(int /*number*/, const PropertyValue& /*value*/) { return ReadBack::AsWritten; }
 
     // Raises one of this control's events; at most five arguments count.
     EventOutcome RaiseEvent(int event, std::initializer_list<std::int32_t> args = {});

@@ -1,6 +1,5 @@
 #include "runtime/runtime_state.h"
 
-#include "runtime/event_dispatch.h"
 #include "runtime/fatal_error.h"
 
 namespace setup::runtime {
@@ -50,30 +49,6 @@ void RuntimeState::PageDestroyed(HWND window) {
     // queued while the fatal-error box is open) must not post a quit message:
     // it would close that box unread.
     if (loopStarted && !replacingPage && !ending && loadedPages.empty()) ::PostQuitMessage(0);
-}
-
-EventOutcome DispatchEvent(std::uint32_t windowNumber, std::uint32_t controlNumber, int event,
-                           const EventArgs& args) {
-    RuntimeState& state = RuntimeState::Instance();
-    if (state.ending) return {};
-    const PageDescription* page = state.FindDescription(windowNumber);
-    if (!page) return {};
-    const std::vector<EventBinding>* bindings = nullptr;
-    if (controlNumber == page->ownUnitNumber) {
-        bindings = &page->pageBindings;
-    } else {
-        for (const ControlDescription& control : page->controls)
-            if (control.number == controlNumber) bindings = &control.bindings;
-    }
-    if (!bindings) return {};
-    for (const EventBinding& binding : *bindings) {
-        if (binding.event != event || !binding.routine) continue;
-        EventOutcome outcome;
-        outcome.reply = binding.routine(args);
-        outcome.handlerRan = true;
-        return outcome;
-    }
-    return {};
 }
 
 }  // namespace setup::runtime

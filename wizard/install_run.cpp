@@ -1,7 +1,7 @@
 #include "wizard/install_run.h"
 
 #include "kit/properties.h"
-#include "resources/application_archive.h"
+#include "payload/application_archive.h"
 #include "runtime/memory.h"
 #include "runtime/operations/delay.h"
 #include "runtime/operations/dll_functions.h"
@@ -92,7 +92,7 @@ void ShowFailure() {
 
 bool WriteArchiveFile() {
     const RtText archive = InstallPath(kArchiveSuffix);
-    return runtime::WriteBytesToFile(archive.get(), resources::ApplicationArchive);
+    return runtime::WriteBytesToFile(archive.get(), payload::ApplicationArchive);
 }
 
 void RemoveArchiveFile() {

@@ -8,11 +8,11 @@ namespace {
 
 // One for the whole process, belonging to no component; built empty with the
 // process's static objects.
-TextBuffer g_currentEntryPath;
+extract::TextBuffer g_currentEntryPath;
 
 }  // namespace
 
-const TextBuffer& CurrentEntryPath() noexcept { return g_currentEntryPath; }
+const extract::TextBuffer& CurrentEntryPath() noexcept { return g_currentEntryPath; }
 
 std::int32_t ProgressPercent(std::uint32_t doneIndex, std::uint32_t entryCount) noexcept {
     if (entryCount == 0) return 0;
@@ -26,7 +26,7 @@ std::int32_t ProgressPercent(std::uint32_t doneIndex, std::uint32_t entryCount) 
 }
 
 void ReportEntryProgress(std::int32_t doneIndex, std::int32_t entryCount, const char* path,
-                         ExtractionProgress& record) {
+                         extract::ExtractionProgress& record) {
     const auto* component = static_cast<const ComponentAddress*>(record.component);
     if (!component) return;
     const std::int32_t percent =

@@ -36,10 +36,10 @@ std::int32_t ProgressPercent(std::uint32_t doneIndex, std::uint32_t entryCount) 
 // is raised with the percentage; a false reply stops the run only when the
 // window still exists after the handler.
 void ReportEntryProgress(std::int32_t doneIndex, std::int32_t entryCount, const char* path,
-                         ExtractionProgress& record);
+                         extract::ExtractionProgress& record);
 
 // The output path of the entry last reported by any run of the process;
 // empty until the first report, and emptied by a report without a path.
-const TextBuffer& CurrentEntryPath() noexcept;
+const extract::TextBuffer& CurrentEntryPath() noexcept;
 
 }  // namespace setup::zip

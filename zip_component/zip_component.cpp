@@ -31,7 +31,7 @@ const runtime::SupportLibrary& ZipComponentLibrary() {
 
 int UnzipToFolder(std::uint32_t windowNumber, std::uint32_t controlNumber,
                   const char* archivePath, const char* targetFolder) {
-    ExtractionProgress progress;
+    extract::ExtractionProgress progress;
     // Looked up before the arguments are: a component whose page is not
     // loaded ends the program even when the call would do nothing.
     const auto* control = reinterpret_cast<const runtime::Control*>(
@@ -43,9 +43,9 @@ int UnzipToFolder(std::uint32_t windowNumber, std::uint32_t controlNumber,
         progress.component = &component;
     }
     // Null means the caller gave nothing: no run, no event, the last path kept.
-    if (!archivePath || !targetFolder) return kExtractMissing;
+    if (!archivePath || !targetFolder) return extract::kExtractMissing;
     progress.AttachReceiver(&ReportEntryProgress);
-    return ExtractArchive(progress, archivePath, targetFolder);
+    return extract::ExtractArchive(progress, archivePath, targetFolder);
 }
 
 char* LastExtractedPath(std::uint32_t /*windowNumber*/, std::uint32_t /*controlNumber*/) {

@@ -3,7 +3,7 @@
 #include "kit/gbk_text.h"
 #include "kit/graphics.h"
 #include "kit/message_box/message_box_window.h"
-#include "runtime/process_windows_disabled.h"
+#include "runtime/process_modal_scope.h"
 
 namespace setup::kit {
 namespace {
@@ -65,7 +65,7 @@ int MessageBoxEx(const ByteSet& windowIcon, const char* title, const ByteSet& pi
 
     LoopEnd end;
     {
-        runtime::ProcessWindowsDisabled othersDisabled(box.handle());
+        runtime::ProcessModalScope modal(box.handle());
         box.Show();
         end = RunModalLoop(box);
     }

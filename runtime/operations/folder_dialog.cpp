@@ -8,7 +8,7 @@
 
 #include "common/unique_resource.h"
 #include "runtime/operations/texts.h"
-#include "runtime/process_windows_disabled.h"
+#include "runtime/process_modal_scope.h"
 
 namespace setup::runtime {
 
@@ -31,7 +31,7 @@ RtText BrowseForFolder(const char* title, bool showFiles) {
     const HWND active = ::GetActiveWindow();
     UniqueItemIdList chosen;
     {
-        const ProcessWindowsDisabled modal;
+        const ProcessModalScope modal;
         chosen.reset(::SHBrowseForFolderA(&dialog));
     }
     if (front && ::IsWindow(front)) ::SetForegroundWindow(front);

@@ -4,15 +4,16 @@
 #include "common/unique_resource.h"
 #include "extract/archive_reader.h"
 #include "extract/item_metadata.h"
-#include "tests/extract/test_archives.h"
+#include "tests/extract/opened_archive.h"
 #include "tests/extract/test_files.h"
+#include "tests/support/test_archives.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 using test::BuildZip;
@@ -400,4 +401,4 @@ TEST(ArchiveReader, NameLongerThanTheFieldIsCut) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 struct NameCase {
@@ -72,4 +72,4 @@ TEST(EntryNames, AcceptsOrdinaryNames) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

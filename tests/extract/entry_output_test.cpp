@@ -2,8 +2,9 @@
 // piece: data, times, folders below the root, and every result code.
 #include "common/unique_resource.h"
 #include "extract/entry_output.h"
-#include "tests/extract/test_archives.h"
+#include "tests/extract/opened_archive.h"
 #include "tests/extract/test_files.h"
+#include "tests/support/test_archives.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include <functional>
 #include <set>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 using test::BuildZip;
@@ -367,4 +368,4 @@ TEST_F(EntryOutput, DamagedDataFail) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

@@ -1,13 +1,14 @@
 // The extraction driver end to end on real files: what lands in the target
-// folder, the reports the receiver gets, stopping, every result, and that a
-// hostile entry name never writes outside the target.
+// folder, with the entries' times, the reports the receiver gets, stopping,
+// every result, and that a hostile entry name never writes outside the
+// target.
 #include "common/unique_resource.h"
 #include "extract/extraction_driver.h"
 #include "extract/output_paths.h"
-#include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
 #include "tests/extract/test_receiver.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/test_archives.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 using test::BuildZip;
@@ -94,6 +95,49 @@ TEST_F(Extraction, WritesEveryEntryAndReportsEach) {
         EXPECT_EQ(receiver_.reports, expected) << c.form;
         EXPECT_TRUE(Outside().empty()) << c.form;
     }
+}
+
+// The creation times that the program's own code hands the system for an
+// open file, through either call that sets a file's times.
+struct CreationTimesHanded {
+    static inline std::vector<uint64_t> times;
+    static BOOL WINAPI SetInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID info, DWORD size) {
+        static const auto real = test::DllFunction<decltype(&::SetFileInformationByHandle)>(
+            "kernel32.dll", "SetFileInformationByHandle");
+        if (kind == FileBasicInfo && size >= sizeof(FILE_BASIC_INFO))
+            times.push_back(static_cast<uint64_t>(static_cast<const FILE_BASIC_INFO*>(info)->CreationTime.QuadPart));
+        return real(file, kind, info, size);
+    }
+    static BOOL WINAPI SetTimes(HANDLE file, const FILETIME* creation, const FILETIME* access, const FILETIME* write) {
+        static const auto real = test::DllFunction<decltype(&::SetFileTime)>("kernel32.dll", "SetFileTime");
+        if (creation) times.push_back(test::AsNumber(*creation));
+        return real(file, creation, access, write);
+    }
+};
+
+// An entry's extended timestamp ("UT", Unix times in UTC) gives the written
+// file each of its three times in its own place, with no shift by the local
+// time zone (the tests run at UTC+8). Wine keeps no creation time of a file
+// (it reports the last-write time and ignores one that is set), so that one
+// is checked as the extraction hands it to the system.
+TEST_F(Extraction, AWrittenFileTakesTheThreeTimesOfItsEntry) {
+    ZipEntry timed = FileEntry("lanyou/config.ini", "[抽奖名单]\r\n照片目录=x\r\n");
+    timed.localExtra = test::TimestampBlock(0x07, {1000000000, 1100000000, 900000000});
+    const std::string path = Archive({FolderEntry("lanyou/"), timed});
+    CreationTimesHanded::times.clear();
+    {
+        const test::ImportPatch byInformation("KERNEL32.dll", "SetFileInformationByHandle",
+                                              reinterpret_cast<const void*>(&CreationTimesHanded::SetInformation));
+        const test::ImportPatch byTimes("KERNEL32.dll", "SetFileTime",
+                                        reinterpret_cast<const void*>(&CreationTimesHanded::SetTimes));
+        ASSERT_TRUE(byInformation.Installed() || byTimes.Installed());
+        ASSERT_EQ(Run(path, target_), kExtractDone);
+    }
+
+    const test::FileTimes times = test::FileTimesOf(target_ + "\\lanyou\\config.ini");
+    EXPECT_EQ(times.write, test::UtcFileTime(2001, 9, 9, 1, 46, 40));
+    EXPECT_EQ(times.access, test::UtcFileTime(2004, 11, 9, 11, 33, 20));
+    EXPECT_EQ(CreationTimesHanded::times, (std::vector<uint64_t>{test::UtcFileTime(1998, 7, 9, 16, 0, 0)}));
 }
 
 TEST_F(Extraction, StopAtEntryKWritesNothingMore) {
@@ -323,8 +367,7 @@ struct FailingGlobalAlloc {
     static inline int calls = 0;
     static inline int failAt = 0;
     static HGLOBAL WINAPI Alloc(UINT flags, SIZE_T bytes) {
-        static const auto real = reinterpret_cast<decltype(&::GlobalAlloc)>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GlobalAlloc")));
+        static const auto real = test::DllFunction<decltype(&::GlobalAlloc)>("kernel32.dll", "GlobalAlloc");
         if (++calls == failAt) {
             SetLastError(ERROR_NOT_ENOUGH_MEMORY);
             return nullptr;
@@ -417,4 +460,4 @@ TEST(OutputPaths, CreateFolderPathMakesEveryMissingParent) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

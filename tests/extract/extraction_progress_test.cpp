@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 using test::Receiver;
@@ -77,4 +77,4 @@ TEST(ExtractionProgress, StopAskedInsideAReportIsSeenRightAfterIt) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

@@ -3,8 +3,8 @@
 // and the end record. Every run must end with 0 or 1, make its closing report,
 // and write nothing outside the target folder.
 #include "extract/extraction_driver.h"
-#include "tests/extract/test_archives.h"
 #include "tests/extract/test_files.h"
+#include "tests/support/test_archives.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 using test::FileEntry;
@@ -148,4 +148,4 @@ TEST(ExtractionRobustness, MutatedArchivesNeverEscapeOrCrash) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

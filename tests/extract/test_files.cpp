@@ -6,33 +6,6 @@
 
 namespace setup::test {
 
-namespace {
-
-void ListInto(const std::string& root, const std::string& relative, std::set<std::string>& found,
-              bool recurse = true) {
-    WIN32_FIND_DATAA data;
-    const std::string pattern = root + (relative.empty() ? "" : "\\" + relative) + "\\*";
-    const UniqueFindHandle find(FindFirstFileA(pattern.c_str(), &data));
-    if (!find) return;
-    do {
-        const std::string name = data.cFileName;
-        if (name == "." || name == "..") continue;
-        const std::string child = relative.empty() ? name : relative + "\\" + name;
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            found.insert(child + "\\");
-            if (recurse) ListInto(root, child, found);
-        } else {
-            found.insert(child);
-        }
-    } while (FindNextFileA(find.get(), &data));
-}
-}  // namespace
-
-bool IsFolder(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 DWORD AttributesOf(const std::string& path) { return GetFileAttributesA(path.c_str()); }
 
 uint64_t AsNumber(const FILETIME& time) {
@@ -57,6 +30,14 @@ uint64_t AccessTimeOf(const std::string& path) {
     return TimesOf(path, access, write) ? AsNumber(access) : 0;
 }
 
+FileTimes FileTimesOf(const std::string& path) {
+    const UniqueFile file(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FILETIME creation{}, access{}, write{};
+    if (!file || !GetFileTime(file.get(), &creation, &access, &write)) return {};
+    return {AsNumber(creation), AsNumber(access), AsNumber(write)};
+}
+
 uint64_t UtcFileTime(int year, int month, int day, int hour, int minute, int second) {
     SYSTEMTIME utc{};
     utc.wYear = static_cast<WORD>(year);
@@ -68,18 +49,6 @@ uint64_t UtcFileTime(int year, int month, int day, int hour, int minute, int sec
     FILETIME time{};
     EXPECT_TRUE(SystemTimeToFileTime(&utc, &time));
     return AsNumber(time);
-}
-
-std::set<std::string> ListTree(const std::string& root) {
-    std::set<std::string> found;
-    ListInto(root, "", found);
-    return found;
-}
-
-std::set<std::string> ListFolder(const std::string& folder) {
-    std::set<std::string> found;
-    ListInto(folder, "", found, false);
-    return found;
 }
 
 }  // namespace setup::test

@@ -1,13 +1,10 @@
-// Files and folders for the extraction tests, beside the shared ones
-// (scratch folders, whole-file reads and writes): attributes, times, and the
-// list of everything below a folder (to prove nothing was written where it
-// does not belong).
+// Files for the extraction tests, beside the shared ones (scratch folders,
+// whole-file reads and writes, folder listings): attributes and times.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 #include "tests/support/files.h"
@@ -15,20 +12,23 @@
 
 namespace setup::test {
 
-bool IsFolder(const std::string& path);
 DWORD AttributesOf(const std::string& path);
 
 // Write time of a file in 100-ns units since 1601.
 uint64_t WriteTimeOf(const std::string& path);
 uint64_t AccessTimeOf(const std::string& path);
 uint64_t AsNumber(const FILETIME& time);
+
+// All three times of a file (GetFileTime on a handle opened for its
+// attributes only, which leaves the access time alone); zeros when the file
+// cannot be opened.
+struct FileTimes {
+    uint64_t creation = 0;
+    uint64_t access = 0;
+    uint64_t write = 0;
+};
+FileTimes FileTimesOf(const std::string& path);
 // A FILETIME for a UTC date and time.
 uint64_t UtcFileTime(int year, int month, int day, int hour, int minute, int second);
-
-// Every file and folder below root, as paths relative to it ("a\b.txt");
-// folders end in "\".
-std::set<std::string> ListTree(const std::string& root);
-// Only the names directly in the folder.
-std::set<std::string> ListFolder(const std::string& folder);
 
 }  // namespace setup::test

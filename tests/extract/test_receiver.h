@@ -29,7 +29,8 @@ struct Receiver {
     int32_t stopAt = -1;
 };
 
-inline void Record(int32_t doneIndex, int32_t entryCount, const char* path, ExtractionProgress& record) {
+inline void Record(int32_t doneIndex, int32_t entryCount, const char* path,
+                   extract::ExtractionProgress& record) {
     auto* receiver = static_cast<Receiver*>(record.component);
     receiver->reports.push_back({doneIndex, entryCount, path ? path : ""});
     if (doneIndex == receiver->stopAt) record.RequestStop(1);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace setup {
+namespace setup::extract {
 namespace {
 
 std::string Of(const TextBuffer& buffer) { return buffer.Text() ? buffer.Text() : "<empty>"; }
@@ -165,4 +165,4 @@ TEST(TextBuffer, Comparisons) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::extract

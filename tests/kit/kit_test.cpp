@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/colours.h"
 #include "kit/font_setting.h"
 #include "kit/graphics.h"
 #include "kit/kit_library.h"
-#include "kit/look.h"
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
@@ -395,6 +395,69 @@ TEST_F(KitTest, ValuesReadBackClampedAndCopied) {
     runtime::WriteControlProperty(kPage, kLabel, kit::LabelEx::Visible, PropertyValue::Bool(false));
     EXPECT_EQ(runtime::ReadControlProperty(kPage, kLabel, kit::LabelEx::Visible).AsInt(), 0);
     EXPECT_FALSE(::IsWindowVisible(runtime::FindControlWindow(kPage, kLabel)));
+}
+
+// Every own property that properties.h names reads back what was written,
+// whether its kind answers it or the run time keeps it as written.
+TEST_F(KitTest, EveryOwnPropertyReadsBackWhatWasWritten) {
+    const std::vector<unsigned char> buttonSkin = runtime::PackByteSets(
+        {resources::BackButton.light, ByteSet{}, resources::BackButton.highlighted, resources::BackButton.dimmed});
+    const std::vector<unsigned char> barSkin =
+        runtime::PackByteSets({resources::ProgressFill, resources::ProgressFrame});
+    const std::vector<unsigned char> closeSkin = runtime::PackByteSets(
+        {resources::CloseButtonPressed, resources::CloseButtonHover, resources::CloseButtonNormal});
+    const auto bytesOf = [](const std::vector<unsigned char>& packed) {
+        return ByteSet{packed.data(), static_cast<std::uint32_t>(packed.size())};
+    };
+    struct Case {
+        const char* name;
+        std::uint32_t control;
+        int property;
+        PropertyValue value;
+    };
+    Case cases[] = {
+        {"button text", kButton, kit::ButtonEx::Text, PropertyValue::Text("上一步")},
+        {"button skin", kButton, kit::ButtonEx::Skin, PropertyValue::Bytes(bytesOf(buttonSkin))},
+        {"button font", kButton, kit::ButtonEx::Font, PropertyValue::Text("宋体,9")},
+        {"button disabled", kButton, kit::ButtonEx::Disabled, PropertyValue::Bool(true)},
+        {"button hidden", kButton, kit::ButtonEx::Visible, PropertyValue::Bool(false)},
+        {"tick box text", kTickBox, kit::ChoiceboxEx::Text, PropertyValue::Text("我同意")},
+        {"tick box checked", kTickBox, kit::ChoiceboxEx::Checked, PropertyValue::Bool(true)},
+        {"edit box one line", kEdit, kit::EditboxEx::MultiLine, PropertyValue::Bool(false)},
+        {"edit box text", kEdit, kit::EditboxEx::Text, PropertyValue::Text("D:\\岚柚")},
+        {"edit box font", kEdit, kit::EditboxEx::Font, PropertyValue::Text("宋体,10")},
+        {"label text", kLabel, kit::LabelEx::Text, PropertyValue::Text("正在安装")},
+        {"label font", kLabel, kit::LabelEx::Font, PropertyValue::Text("宋体,9")},
+        {"label hidden", kLabel, kit::LabelEx::Visible, PropertyValue::Bool(false)},
+        {"picture", kBadge, kit::PictureEx::Picture, PropertyValue::Bytes(resources::ExitBoxIcon)},
+        {"picture frame", kBadge, kit::PictureEx::Skin, PropertyValue::Bytes(resources::FinishButton)},
+        {"picture shown", kBadge, kit::PictureEx::Visible, PropertyValue::Bool(true)},
+        {"bar maximum", kBar, kit::ProgressbarEx::Maximum, PropertyValue::Int(200)},
+        {"bar position", kBar, kit::ProgressbarEx::Position, PropertyValue::Int(150)},
+        {"bar skin", kBar, kit::ProgressbarEx::Skin, PropertyValue::Bytes(bytesOf(barSkin))},
+        {"page background", kWindowSkin, kit::WindowEx::Background, PropertyValue::Bytes(resources::YellowBackground)},
+        {"close button skin", kWindowSkin, kit::WindowEx::CloseButtonSkin, PropertyValue::Bytes(bytesOf(closeSkin))},
+        {"page font", kWindowSkin, kit::WindowEx::Font, PropertyValue::Text("宋体,9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime::WriteControlProperty(kPage, c.control, c.property, c.value);
+        const PropertyValue read = runtime::ReadControlProperty(kPage, c.control, c.property);
+        switch (c.value.type()) {
+            case PropertyValue::Type::Text: EXPECT_STREQ(read.TextOrEmpty(), c.value.TextOrEmpty()); break;
+            case PropertyValue::Type::Bytes: {
+                const ByteSet written = c.value.AsBytes();
+                const ByteSet got = read.AsBytes();
+                ASSERT_EQ(got.size, written.size);
+                EXPECT_EQ(std::memcmp(got.bytes, written.bytes, written.size), 0);
+                break;
+            }
+            default:
+                EXPECT_NE(read.type(), PropertyValue::Type::Empty);
+                EXPECT_EQ(read.AsInt(), c.value.AsInt());
+                break;
+        }
+    }
 }
 
 TEST_F(KitTest, APressOnThePictureRaisesEventThreeWithThePoint) {

@@ -42,11 +42,11 @@ protected:
         out = runtime::PropertyValue::Text(text);
         return true;
     }
-    bool WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
-        if (number != kTestTextProperty) return false;
+    runtime::ReadBack WriteOwnProperty(int number, const runtime::PropertyValue& value) override {
+        if (number != kTestTextProperty) return runtime::ReadBack::AsWritten;
         ::SetWindowTextA(window(), value.TextOrEmpty());
         RepaintNow();
-        return true;
+        return runtime::ReadBack::FromKind;
     }
 };
 

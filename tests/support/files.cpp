@@ -5,6 +5,28 @@
 #include "common/unique_resource.h"
 
 namespace setup::test {
+namespace {
+
+void ListInto(const std::string& root, const std::string& relative, std::set<std::string>& found,
+              bool recurse = true) {
+    WIN32_FIND_DATAA data;
+    const std::string pattern = root + (relative.empty() ? "" : "\\" + relative) + "\\*";
+    const UniqueFindHandle find(::FindFirstFileA(pattern.c_str(), &data));
+    if (!find) return;
+    do {
+        const std::string name = data.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string child = relative.empty() ? name : relative + "\\" + name;
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            found.insert(child + "\\");
+            if (recurse) ListInto(root, child, found);
+        } else {
+            found.insert(child);
+        }
+    } while (::FindNextFileA(find.get(), &data));
+}
+
+}  // namespace
 
 std::string TemporaryPath(const char* prefix) {
     char folder[MAX_PATH] = {};
@@ -16,6 +38,11 @@ std::string TemporaryPath(const char* prefix) {
 }
 
 bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 std::string ReadWholeFile(const std::string& path) {
     // Sharing deletion too: a file that another process has just renamed into
@@ -39,6 +66,18 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     DWORD written = 0;
     return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
+}
+
+std::set<std::string> ListTree(const std::string& root) {
+    std::set<std::string> found;
+    ListInto(root, "", found);
+    return found;
+}
+
+std::set<std::string> ListFolder(const std::string& folder) {
+    std::set<std::string> found;
+    ListInto(folder, "", found, false);
+    return found;
 }
 
 }  // namespace setup::test

@@ -5,6 +5,8 @@
 // the calls they make among themselves, keep the real function.
 #pragma once
 
+#include <windows.h>
+
 namespace setup::test {
 
 class ImportPatch {
@@ -22,5 +24,13 @@ private:
     const void** slot_ = nullptr;
     const void* original_ = nullptr;
 };
+
+// The DLL's own `function`, for a replacement that watches the calls and
+// passes them on: while the patch lives, the program's import leads back to
+// the replacement.
+template <typename Function>
+Function DllFunction(const char* dll, const char* function) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA(dll), function)));
+}
 
 }  // namespace setup::test

@@ -1,13 +1,17 @@
-// The install run hosted in the test process, clicked for real: where the
-// archive file cannot be written the failure display comes at once, without
-// the pause, with its texts, badge and label, and the page lets the user do
-// nothing but leave; a folder ending in "\" is used as it is. Also the
-// folder creation of MakeDirectoryPath.
+// The install run hosted in the test process, clicked for real: everything
+// it shows on ProgressPage, in order, over a successful run and over a
+// damaged archive, with the INI writes in their place among the status
+// texts; where the archive file cannot be written the failure display comes
+// at once, without the pause, with its texts, badge and label, and the page
+// lets the user do nothing but leave; a folder ending in "\" is used as it
+// is. Also the folder creation of MakeDirectoryPath.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kit/properties.h"
 #include "runtime/memory.h"
@@ -15,6 +19,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/wizard/install_effects.h"
+#include "tests/wizard/progress_writes.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
 #include "wizard/install_run.h"
@@ -25,7 +30,17 @@ namespace {
 
 namespace progress = pages::progress;
 
+constexpr char kCaption[] = "安装信息：";
+constexpr char kStarting[] = "正在开始安装程序......";
+constexpr char kArchiveWritten[] = "程序配置释放成功，正在进行解压....";
+constexpr char kWritingSettings[] = "正在写入配置文件";
+constexpr char kInstalled[] = "安装成功！";
 constexpr char kFailureText[] = "程序安装失败！磁盘空间不足或没有此盘符，或联系技术员解决！";
+constexpr DWORD kRunTimeoutMs = 90000;
+
+// The entry of the damaged archive (make_test_archives.py) whose data are no
+// deflate stream; the extraction fails on it.
+constexpr char kDamagedEntry[] = "lanyou/imagas/broken.jpg";
 
 void SetInstallDir(const std::string& folder) {
     runtime::RtFree(wizard::InstallDir);
@@ -36,10 +51,46 @@ bool Shown(std::uint32_t control, int visibleProperty) {
     return ReadBool(pages::ProgressPage, control, visibleProperty);
 }
 
+std::string Status(const char* text) { return std::string("status: ") + text; }
+std::string Bar(int position) { return "bar: " + std::to_string(position); }
+
+// The percentage of a progress event: the share of the entries done, as a
+// quotient and then a product in binary floating point, truncated.
+int Percent(std::size_t doneIndex, std::size_t entryCount) {
+    return static_cast<int>(static_cast<double>(doneIndex) / static_cast<double>(entryCount) * 100.0);
+}
+
+// What the run shows up to the extraction.
+std::vector<std::string> RunOpening() {
+    return {std::string("caption: ") + kCaption, Status(kStarting), Status(kArchiveWritten)};
+}
+
+// The progress events of an extraction of `entries` into `folder` that
+// reports the first `reported` of them: each entry's path, then its
+// percentage; then the closing event, with the last path and 100, since the
+// entries were counted.
+void AppendProgressEvents(std::vector<std::string>& writes, const std::string& folder,
+                          const std::vector<ArchiveEntry>& entries, std::size_t reported) {
+    std::string path;
+    for (std::size_t i = 0; i < reported; ++i) {
+        path = folder + "\\" + entries[i].name;
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        writes.push_back(Status(path.c_str()));
+        writes.push_back(Bar(Percent(i, entries.size())));
+    }
+    writes.push_back(Status(path.c_str()));
+    writes.push_back(Bar(100));
+}
+
+std::string PhotoFolderWrite(const std::string& folder, const char* iniFile) {
+    return "ini: " + folder + iniFile + " [抽奖名单] 照片目录=" + folder + "\\lanyou\\imagas";
+}
+
 class HostedInstallRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        HostWizard();
+        HostWizard(RecordingWizardProgram());
         ASSERT_TRUE(WriteWholeFile(scratch_ / "a file", "not a folder"));
         ASSERT_TRUE(::CreateDirectoryA((scratch_ / "taken").c_str(), nullptr));
         ASSERT_TRUE(::CreateDirectoryA((scratch_ / "taken\\lanyou.zip").c_str(), nullptr));
@@ -52,6 +103,66 @@ protected:
 
     ScratchFolder scratch_{"install_run"};
 };
+
+// A whole run: every text and position the page is given, with the two INI
+// writes between "正在写入配置文件" and "安装成功！", and nothing else.
+TEST_F(HostedInstallRun, ShowsEveryStepOfARunInOrder) {
+    RemoveInstallEffects();
+    const std::vector<ArchiveEntry> entries = ReadArchive(APPLICATION_ARCHIVE_PATH);
+    ASSERT_FALSE(entries.empty());
+    const std::string folder = scratch_ / "draw";
+    SetInstallDir(folder);
+    ASSERT_TRUE(LoadPage(pages::ProgressPage));
+
+    ProgressWrites writes;
+    ASSERT_TRUE(writes.WatchesIniWrites());
+    ClickControl(pages::ProgressPage, progress::InstallButton);
+    ASSERT_TRUE(WaitForOnlyPage(pages::FinishPage, kRunTimeoutMs));
+
+    std::vector<std::string> expected = RunOpening();
+    AppendProgressEvents(expected, folder, entries, entries.size());
+    expected.push_back(Status(kWritingSettings));
+    expected.push_back(PhotoFolderWrite(folder, "\\lanyou\\config.ini"));
+    expected.push_back(PhotoFolderWrite(folder, "\\lanyou\\Restore.ini"));
+    expected.push_back(Status(kInstalled));
+    EXPECT_EQ(FirstDifference(expected, writes.lines()), "");
+}
+
+// A damaged archive in place of the one written (put there during the
+// pause): the entries ahead of the damage are shown, then the closing event,
+// whose percentage the bar keeps, and the status line ends on the failure
+// text. No INI value is written.
+TEST_F(HostedInstallRun, ADamagedArchiveEndsOnTheLastEventAndTheFailureText) {
+    const std::vector<ArchiveEntry> entries = ReadArchive(DAMAGED_ARCHIVE_PATH);
+    std::size_t damaged = 0;
+    while (damaged < entries.size() && entries[damaged].name != kDamagedEntry) ++damaged;
+    ASSERT_LT(damaged, entries.size());
+    const std::string folder = scratch_ / "damaged";
+    SetInstallDir(folder);
+    ASSERT_TRUE(LoadPage(pages::ProgressPage));
+
+    ProgressWrites writes;
+    ASSERT_TRUE(writes.WatchesIniWrites());
+    const std::string archiveFile = folder + "\\lanyou.zip";
+    bool replaced = false;
+    writes.OnEachWrite([&](const std::string& line) {
+        if (line == Status(kArchiveWritten))
+            replaced = ::CopyFileA(DAMAGED_ARCHIVE_PATH, archiveFile.c_str(), FALSE) != FALSE;
+    });
+    ClickControl(pages::ProgressPage, progress::InstallButton);
+    ASSERT_TRUE(WaitUntil([] { return Shown(progress::SupportBadge, kit::PictureEx::Visible); }, kRunTimeoutMs));
+    ASSERT_TRUE(replaced);
+
+    std::vector<std::string> expected = RunOpening();
+    AppendProgressEvents(expected, folder, entries, damaged);
+    expected.push_back(Status(kFailureText));
+    EXPECT_EQ(FirstDifference(expected, writes.lines()), "");
+
+    EXPECT_EQ(runtime::ReadControlProperty(pages::ProgressPage, progress::ProgressBar,
+                                           kit::ProgressbarEx::Position).AsInt(), 100);
+    EXPECT_EQ(ReadText(pages::ProgressPage, progress::StatusLine, kit::LabelEx::Text), kFailureText);
+    EXPECT_TRUE(Shown(progress::SupportLabel, kit::LabelEx::Visible));
+}
 
 TEST_F(HostedInstallRun, AnArchiveThatCannotBeWrittenShowsTheFailureAtOnce) {
     const struct {

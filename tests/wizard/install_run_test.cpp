@@ -21,6 +21,7 @@
 
 #include "common/unique_resource.h"
 #include "tests/support/desktop.h"
+#include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_link_reader.h"
 #include "tests/support/stand_in_record.h"
@@ -46,11 +47,6 @@ std::string WindowsPath(std::string path) {
     for (char& c : path)
         if (c == '/') c = '\\';
     return path;
-}
-
-bool IsFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool IsShown(HWND window) { return window && ::IsWindowVisible(window); }

@@ -27,7 +27,9 @@ HWND FindKitBox(const std::string& title) {
 
 }  // namespace
 
-void HostWizard() { runtime::RuntimeInit(wizard::WizardProgram()); }
+void HostWizard() { HostWizard(wizard::WizardProgram()); }
+
+void HostWizard(const runtime::ProgramDefinition& program) { runtime::RuntimeInit(program); }
 
 bool IsLoaded(std::uint32_t page) { return runtime::FindPageWindow(page) != nullptr; }
 

@@ -12,11 +12,17 @@
 
 #include "tests/support/modal_answerer.h"
 
+namespace setup::runtime {
+struct ProgramDefinition;
+}
+
 namespace setup::test {
 
-// Sets the run time up with WizardProgram() once per process; the current
-// folder becomes the test program's own folder, as for the installer.
+// Sets the run time up with WizardProgram(), or with `program` built on it,
+// once per process; the current folder becomes the test program's own
+// folder, as for the installer.
 void HostWizard();
+void HostWizard(const runtime::ProgramDefinition& program);
 
 bool IsLoaded(std::uint32_t page);
 // Clicks the middle of a control of a loaded page, for real.

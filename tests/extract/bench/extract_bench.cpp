@@ -5,8 +5,8 @@
 //
 // Usage: extract_bench [rounds]   (scripts/bench-extract.sh runs it)
 #include "extract/extraction_driver.h"
-#include "tests/extract/test_archives.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_archives.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -104,13 +104,13 @@ size_t PeakWorkingSet() {
     return counters.PeakWorkingSetSize;
 }
 
-void NeverStop(int32_t, int32_t, const char*, setup::ExtractionProgress&) {}
+void NeverStop(int32_t, int32_t, const char*, setup::extract::ExtractionProgress&) {}
 
 double TimeExtractArchive(const std::string& archive, const std::string& target) {
-    setup::ExtractionProgress progress;
+    setup::extract::ExtractionProgress progress;
     progress.AttachReceiver(NeverStop);
     const double start = Seconds();
-    const int result = setup::ExtractArchive(progress, archive.c_str(), target.c_str());
+    const int result = setup::extract::ExtractArchive(progress, archive.c_str(), target.c_str());
     const double elapsed = Seconds() - start;
     if (result != 1) {
         std::fprintf(stderr, "ExtractArchive answered %d\n", result);

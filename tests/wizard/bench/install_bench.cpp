@@ -27,7 +27,7 @@
 
 #include "extract/extraction_driver.h"
 #include "kit/properties.h"
-#include "resources/application_archive.h"
+#include "payload/application_archive.h"
 #include "runtime/event_dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/operations/files.h"
@@ -200,16 +200,16 @@ bool RunInstall(const std::string& folder, RunPhases& phases) {
     return true;
 }
 
-void NeverStop(int32_t, int32_t, const char*, setup::ExtractionProgress&) {}
+void NeverStop(int32_t, int32_t, const char*, setup::extract::ExtractionProgress&) {}
 
 // ExtractArchive alone on the archive the run writes, into a fresh folder.
 double TimeExtractionAlone(const std::string& archive, const std::string& folder) {
     setup::test::DeleteTree(folder);
-    setup::ExtractionProgress progress;
+    setup::extract::ExtractionProgress progress;
     progress.AttachReceiver(NeverStop);
     const std::string target = folder + "\\";
     const double start = Seconds();
-    const int result = setup::ExtractArchive(progress, archive.c_str(), target.c_str());
+    const int result = setup::extract::ExtractArchive(progress, archive.c_str(), target.c_str());
     const double elapsed = Seconds() - start;
     setup::test::DeleteTree(folder);
     return result == 1 ? elapsed : -1;
@@ -295,13 +295,13 @@ int main(int argc, char** argv) {
     const std::string archiveCopy = scratch / "lanyou.zip";
     const std::string aloneFolder = scratch / "alone";
     std::printf("application archive: %u bytes; image of this program: %.1f MiB\n",
-                static_cast<unsigned>(setup::resources::ApplicationArchive.size), MiB(ImageSize()));
+                static_cast<unsigned>(setup::payload::ApplicationArchive.size), MiB(ImageSize()));
 
     // The install run first, so the peak working set is the run's.
     std::size_t peakRun = 0;
     std::vector<RunPhases> runs;
     std::vector<double> alone, ratios;
-    if (!setup::runtime::WriteBytesToFile(archiveCopy.c_str(), setup::resources::ApplicationArchive)) {
+    if (!setup::runtime::WriteBytesToFile(archiveCopy.c_str(), setup::payload::ApplicationArchive)) {
         std::fprintf(stderr, "cannot write %s\n", archiveCopy.c_str());
         return 1;
     }
@@ -349,7 +349,7 @@ int main(int argc, char** argv) {
     std::printf("  memory added by the run: %.1f MiB (target: at most 16 MiB; a copy of the archive would add its"
                 " %.2f MiB more), over the %.1f MiB the process held before any code of ours (peak working set"
                 " %.1f MiB)\n",
-                MiB(peakRun - workingSetAtStart), MiB(setup::resources::ApplicationArchive.size),
+                MiB(peakRun - workingSetAtStart), MiB(setup::payload::ApplicationArchive.size),
                 MiB(workingSetAtStart), MiB(peakRun));
 
     if (!setup::test::LoadPage(pages::ProgressPage)) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/runtime/operations/text_array_entries.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/wine_host.h"
@@ -17,15 +18,10 @@
 namespace setup::runtime {
 namespace {
 
+using test::Entries;
 using test::ReadWholeFile;
 using test::ScratchFolder;
 using test::WriteWholeFile;
-
-std::vector<std::string> Entries(const TextArray& array) {
-    std::vector<std::string> entries;
-    for (const RtText& entry : array) entries.push_back(entry ? entry.get() : "");
-    return entries;
-}
 
 TEST(GetDriveList, ListsTheLettersOfRemovableFixedRemoteAndCdRomDrivesInOrder) {
     std::vector<std::string> expected;

@@ -1,4 +1,4 @@
-#include "tests/kit_message_box/message_box_test_support.h"
+#include "tests/kit/message_box/message_box_test_support.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/message_box/message_box.h"
-#include "tests/kit_message_box/message_box_test_support.h"
+#include "tests/kit/message_box/message_box_test_support.h"
 #include "tests/support/desktop.h"
 
 namespace setup::test {

@@ -1,4 +1,4 @@
-#include "kit/page_change_press.h"
+#include "kit/double_click_guard.h"
 
 #include <windowsx.h>
 

@@ -1,7 +1,9 @@
-#include "tests/extract/test_archives.h"
+#include "tests/support/test_archives.h"
 
 #include <windows.h>
 #include <zip.h>
+
+#include "tests/support/files.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -24,17 +26,9 @@ std::string Little16Bytes(uint16_t value) {
     return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
 }
 
-std::string TempFilePath() {
-    char folder[MAX_PATH];
-    char path[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    GetTempFileNameA(folder, "zip", 0, path);
-    return path;
-}
-
 // zip64: every local header gets a ZIP64 extra field.
 std::string WriteZip(const std::vector<ZipEntry>& entries, bool zip64) {
-    const std::string path = TempFilePath();
+    const std::string path = TemporaryPath("zip");
     zipFile writer = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (writer == nullptr) throw std::runtime_error("zipOpen failed");
     for (const ZipEntry& entry : entries) {

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/runtime/operations/text_array_entries.h"
+
 namespace setup::runtime {
 namespace {
 
-std::vector<std::string> Entries(const TextArray& array) {
-    std::vector<std::string> entries;
-    for (const RtText& entry : array) entries.push_back(entry ? entry.get() : "");
-    return entries;
-}
+using test::Entries;
 
 struct SplitCase {
     const char* name;

@@ -1,8 +1,7 @@
-// ZIP fixtures for the extraction tests, built with minizip's zip writer, and
-// the record offsets needed to damage one on purpose.
+// ZIP archives for the tests, built with minizip's zip writer, and the record
+// offsets needed to damage one on purpose. Used by the extraction's and the
+// ZIP component's tests and by the extraction benchmark.
 #pragma once
-
-#include "extract/archive_reader.h"
 
 #include <cstdint>
 #include <string>
@@ -41,23 +40,6 @@ std::string BuildZip64(const std::vector<ZipEntry>& entries, uint64_t bytesAhead
 std::string TimestampBlock(uint8_t flags, const std::vector<int32_t>& times);
 // An extra block of another kind, with `size` data bytes.
 std::string OtherBlock(uint16_t id, uint16_t size);
-
-// Closes an archive handle when the test is done with it.
-struct OpenedArchive {
-    ArchiveHandle* handle = nullptr;
-    OpenedArchive() = default;
-    explicit OpenedArchive(ArchiveHandle* opened) : handle(opened) {}
-    OpenedArchive(const OpenedArchive&) = delete;
-    OpenedArchive& operator=(const OpenedArchive&) = delete;
-    ~OpenedArchive() {
-        if (handle) CloseArchive(handle);
-    }
-};
-
-// Opens the archive's bytes in place.
-inline ArchiveHandle* OpenInMemory(const std::string& zip) {
-    return OpenArchive(zip.data(), static_cast<uint32_t>(zip.size()), ArchiveByMemory);
-}
 
 // Offsets in an archive built by BuildZip (no comment, nothing ahead of it).
 struct ZipLayout {

@@ -8,7 +8,7 @@
 
 #include "common/unique_resource.h"
 #include "kit/message_box/message_box.h"
-#include "tests/kit_message_box/message_box_test_support.h"
+#include "tests/kit/message_box/message_box_test_support.h"
 #include "tests/support/desktop.h"
 
 namespace setup::test {

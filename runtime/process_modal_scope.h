@@ -13,14 +13,14 @@
 
 namespace setup::runtime {
 
-class ProcessWindowsDisabled {
+class ProcessModalScope {
 public:
     // `modalWindow` stays enabled; null when the modal window is made later
     // (a system dialog made inside the call that shows it).
-    explicit ProcessWindowsDisabled(HWND modalWindow = nullptr);
-    ~ProcessWindowsDisabled();
-    ProcessWindowsDisabled(const ProcessWindowsDisabled&) = delete;
-    ProcessWindowsDisabled& operator=(const ProcessWindowsDisabled&) = delete;
+    explicit ProcessModalScope(HWND modalWindow = nullptr);
+    ~ProcessModalScope();
+    ProcessModalScope(const ProcessModalScope&) = delete;
+    ProcessModalScope& operator=(const ProcessModalScope&) = delete;
 
 private:
     std::vector<HWND> disabled_;

@@ -1,4 +1,4 @@
-#include "runtime/process_windows_disabled.h"
+#include "runtime/process_modal_scope.h"
 
 namespace setup::runtime {
 namespace {
@@ -22,7 +22,7 @@ BOOL CALLBACK CollectEnabledProcessWindow(HWND window, LPARAM context) {
 
 }  // namespace
 
-ProcessWindowsDisabled::ProcessWindowsDisabled(HWND modalWindow) {
+ProcessModalScope::ProcessModalScope(HWND modalWindow) {
     // Collect first, then disable: disabling sends messages that could create
     // or destroy windows while the enumeration is running.
     Search search{modalWindow, ::GetCurrentProcessId(), {}};
@@ -31,7 +31,7 @@ ProcessWindowsDisabled::ProcessWindowsDisabled(HWND modalWindow) {
     for (HWND window : disabled_) ::EnableWindow(window, FALSE);
 }
 
-ProcessWindowsDisabled::~ProcessWindowsDisabled() {
+ProcessModalScope::~ProcessModalScope() {
     // A window destroyed while the modal window was open is skipped.
     for (HWND window : disabled_) {
         if (::IsWindow(window)) ::EnableWindow(window, TRUE);
