@@ -4,14 +4,23 @@
 #                (MinSizeRel) and without a symbol table
 #   build/win64  x86_64, the same program plus the tests run under wine64
 #                (Release, symbols kept)
-# Usage: scripts/build.sh [win32|win64]...   (default: both)
+# Usage: scripts/build.sh [--installer] [win32|win64]...   (default: both)
+#   --installer  builds setup.exe alone (what start.sh runs), no tests or tools
 #
 # SETUP_PAYLOAD=/path/app.zip embeds that ZIP file as the application in both
 # setup.exe instead of the stand-in archive the build makes; unset or empty
 # goes back to the stand-in. A change re-embeds and relinks, nothing more.
+# Either archive is checked first (scripts/check-archive.py): one that the
+# installer could not install stops the build, naming the entry or file at
+# fault and what to do.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_targets=()
+if [ "${1:-}" = --installer ]; then
+    build_targets=(--target setup)
+    shift
+fi
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(win32 win64)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -38,5 +47,5 @@ for target in "${targets[@]}"; do
         -DCMAKE_BUILD_TYPE=$build_type \
         -DSETUP_BUILD_TESTS=$tests \
         -DSETUP_PAYLOAD="$payload" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    cmake --build "$dir" -j "$jobs" "${build_targets[@]}"
 done

@@ -8,8 +8,10 @@ start_private_display() {
     local display_file
     display_file=$(mktemp)
     # Xvfb picks a free number and writes it to fd 3 once it is ready. The
-    # root window is black, a dark desktop beneath the windows.
-    Xvfb -displayfd 3 -screen 0 "$screen" -br -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # root window is black, a dark desktop beneath the windows. It runs in a
+    # session of its own, so that Ctrl+C reaches the script, whose clean-up
+    # ends the programs on the display before the display.
+    setsid Xvfb -displayfd 3 -screen 0 "$screen" -br -nolisten tcp 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
     if [ ! -s "$display_file" ]; then

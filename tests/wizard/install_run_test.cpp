@@ -2,9 +2,10 @@
 // welcome page: the stand-in application installed into the default folder
 // and then again into a folder with Chinese characters (some ending in the
 // byte of "\") and spaces (files, INI values, links, uninstall entry, the
-// pause, the status line on the screen, the finish page); the user leaving
-// during the pause; and setup.exe built around a damaged and a hostile
-// archive, which end in the failure display.
+// pause, the status line on the screen, the finish page); setup.exe built
+// around an archive made from a folder by scripts/make-archive.py; the user
+// leaving during the pause; and setup.exe built around a damaged and a
+// hostile archive, which end in the failure display.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -126,11 +127,11 @@ protected:
         for (const char* folder : {kDefaultFolder, kChineseParent, kTestRoot}) DeleteTree(folder);
     }
 
-    // Every entry of the embedded archive is in `folder`, byte for byte, but
-    // the two INI files, whose photo folder the run rewrote.
-    static void ExpectArchiveUnpackedInto(const std::string& folder) {
-        const std::vector<ArchiveEntry> entries = ReadArchive(APPLICATION_ARCHIVE_PATH);
-        ASSERT_EQ(entries.size(), 171u);
+    // Every entry of the archive is in `folder`, byte for byte, but the two
+    // INI files, whose photo folder the run rewrote.
+    static void ExpectArchiveUnpackedInto(const std::string& folder, const char* archive, std::size_t entryCount) {
+        const std::vector<ArchiveEntry> entries = ReadArchive(archive);
+        ASSERT_EQ(entries.size(), entryCount);
         int differing = 0;
         for (const ArchiveEntry& entry : entries) {
             const std::string path = folder + "\\" + WindowsPath(entry.name);
@@ -143,8 +144,9 @@ protected:
         EXPECT_EQ(differing, 0);
     }
 
-    static void ExpectInstalledInto(const std::string& folder) {
-        ASSERT_NO_FATAL_FAILURE(ExpectArchiveUnpackedInto(folder));
+    static void ExpectInstalledInto(const std::string& folder, const char* archive = APPLICATION_ARCHIVE_PATH,
+                                    std::size_t entryCount = 171) {
+        ASSERT_NO_FATAL_FAILURE(ExpectArchiveUnpackedInto(folder, archive, entryCount));
         EXPECT_FALSE(FileExists(folder + "\\lanyou.zip"));
         for (const char* ini : {"\\lanyou\\config.ini", "\\lanyou\\Restore.ini"})
             EXPECT_EQ(PhotoFolderSetting(folder + ini), folder + "\\lanyou\\imagas") << ini;
@@ -248,6 +250,28 @@ TEST_F(InstallRun, InstallsTheApplicationThenInstallsItAgainIntoAChineseFolder) 
         EXPECT_EQ(w.process().exitCode(), 0);
         EXPECT_FALSE(WaitForStandInRecord(std::string(kChineseFolder) + "\\stand_in_record.txt", 1500));
     }
+}
+
+// An archive a maker made from the application's folder with
+// scripts/make-archive.py (tests/wizard/make_folder_archive.py): the stand-in's
+// files, a folder and a file with Chinese names and an empty folder. It
+// installs in full and reaches FinishPage.
+TEST_F(InstallRun, InstallsAnArchiveMadeFromAFolder) {
+    const std::string folder = std::string(kTestRoot) + "\\made";
+    SetupWalker w(MADE_SETUP_EXE_PATH);
+    ASSERT_TRUE(w.WalkToProgressPage(folder.c_str())) << w.ShownChildren();
+    w.Click(pages::ProgressPage, progress::InstallButton);
+    ASSERT_TRUE(w.WaitForPage(pages::FinishPage, kRunTimeoutMs)) << w.ShownChildren();
+
+    ExpectInstalledInto(folder, MADE_ARCHIVE_PATH, 171 + 3);
+    EXPECT_EQ(ReadWholeFile(folder + "\\lanyou\\名单\\一等奖.txt"), "张三\r\n李四\r\n");
+    EXPECT_TRUE(IsFolder(folder + "\\lanyou\\empty"));
+
+    w.Click(pages::FinishPage, pages::finish::RunNowBox);
+    PumpMessages(300);
+    w.Click(pages::FinishPage, pages::finish::FinishButton);
+    ASSERT_TRUE(w.process().WaitForExit(10000));
+    EXPECT_EQ(w.process().exitCode(), 0);
 }
 
 // Leaving during the pause: the run stops as soon as the page is gone,

@@ -6,7 +6,8 @@
 //    the pause (reported, not counted), the extraction with its progress
 //    events (each updates the status line and the bar on the screen) and the
 //    configuration steps up to FinishPage; beside it ExtractArchive alone on
-//    the same archive, and the peak working set;
+//    the same archive, and the memory the run adds to what the process held
+//    before any code of ours;
 //  - the status line (LabelEx.Text of 标签EX2) and the bar (ProgressbarEx.
 //    Position of 进度条EX1) written as the progress events write them, with
 //    no message served in between: the cost of one update (label alone, bar
@@ -74,11 +75,11 @@ double Median(std::vector<double> values) {
 
 double MiB(std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; }
 
-std::size_t PeakWorkingSet() {
+PROCESS_MEMORY_COUNTERS MemoryCounters() {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize;
+    return counters;
 }
 
 std::size_t ImageSize() {
@@ -282,9 +283,11 @@ void TimeUpdates(UpdateCosts& costs, const std::vector<std::string>& paths, cons
 int main(int argc, char** argv) {
     const int updateRounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const int installRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    // Under wine the working set holds wine's own libraries and the Unix
-    // ones beneath them, which a Windows process does not carry.
-    const std::size_t peakAtStart = PeakWorkingSet();
+    // What the process holds before any code of ours has run: under wine,
+    // wine's own libraries and the Unix ones beneath them, which a Windows
+    // process does not carry, and this program's image, archive included. What
+    // the installer does is measured against it.
+    const std::size_t workingSetAtStart = MemoryCounters().WorkingSetSize;
     setup::runtime::RuntimeInit(BenchProgram());
     Log().clock = MakeClock();
     setup::test::ScratchFolder scratch("install_bench");
@@ -295,7 +298,6 @@ int main(int argc, char** argv) {
                 static_cast<unsigned>(setup::payload::ApplicationArchive.size), MiB(ImageSize()));
 
     // The install run first, so the peak working set is the run's.
-    const std::size_t peakBefore = PeakWorkingSet();
     std::size_t peakRun = 0;
     std::vector<RunPhases> runs;
     std::vector<double> alone, ratios;
@@ -309,7 +311,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the install run did not reach FinishPage\n");
             return 1;
         }
-        if (round == 0) peakRun = PeakWorkingSet();
+        if (round == 0) peakRun = MemoryCounters().PeakWorkingSetSize;
         // Each round pairs the run's extraction with one alone, under the
         // same load on the machine.
         const double extraction = TimeExtractionAlone(archiveCopy, aloneFolder);
@@ -341,9 +343,14 @@ int main(int argc, char** argv) {
                 median(&RunPhases::withoutPause));
     std::printf("  ExtractArchive alone:        %7.3f s; extraction with events / alone: %.2f (median of the rounds)\n",
                 Median(alone), Median(ratios));
-    std::printf("  peak working set: %.1f MiB at start (before any code of ours), %.1f MiB before the run,"
-                " %.1f MiB after it (target: image + 16 MiB = %.1f MiB)\n",
-                MiB(peakAtStart), MiB(peakBefore), MiB(peakRun), MiB(ImageSize()) + 16.0);
+    // Unpacking reads the archive file through a small block and writes the
+    // archive straight from the image: a copy of it in memory would add its
+    // whole size on top.
+    std::printf("  memory added by the run: %.1f MiB (target: at most 16 MiB; a copy of the archive would add its"
+                " %.2f MiB more), over the %.1f MiB the process held before any code of ours (peak working set"
+                " %.1f MiB)\n",
+                MiB(peakRun - workingSetAtStart), MiB(setup::payload::ApplicationArchive.size),
+                MiB(workingSetAtStart), MiB(peakRun));
 
     if (!setup::test::LoadPage(pages::ProgressPage)) {
         std::fprintf(stderr, "ProgressPage could not be loaded\n");
