@@ -7,6 +7,7 @@
 #include "kit/page_change_press.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
+#include "kit/skin_images.h"
 #include "runtime/window_class.h"
 
 namespace setup::kit {
@@ -167,8 +168,9 @@ const DrawingSurface& SkinnedControl::Backdrop(int width, int height) {
 }
 
 void DrawStretched(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* image, int x, int y, int width, int height) {
-    if (!image || width <= 0 || height <= 0) return;
-    graphics.DrawImage(image, Gdiplus::Rect(x, y, width, height));
+    if (!image) return;
+    DrawImagePart(graphics, image, Gdiplus::Rect(x, y, width, height),
+                  Gdiplus::Rect(0, 0, static_cast<INT>(image->GetWidth()), static_cast<INT>(image->GetHeight())));
 }
 
 void DrawTextIn(HDC dc, const char* text, HFONT font, COLORREF colour, RECT rect, UINT format) {
