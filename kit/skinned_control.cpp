@@ -27,9 +27,11 @@ SkinnedControl::SkinnedControl(const runtime::ControlSite& site, int ownEvents)
     : Control(site), ownEvents_(ownEvents) {
     static const bool registered = runtime::RegisterWindowClass(kControlWindowClass, &SkinnedControl::WindowProc);
     (void)registered;
-    HWND window = ::CreateWindowExA(0, kControlWindowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, site.left,
-                                    site.top, site.width, site.height, site.page, nullptr,
-                                    ::GetModuleHandleA(nullptr), this);
+    // It leaves out what a sibling above it covers: an edit box lies above
+    // the drawn controls, and a label beside it may overlap its edge.
+    constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    HWND window = ::CreateWindowExA(0, kControlWindowClass, "", kStyle, site.left, site.top, site.width, site.height,
+                                    site.page, nullptr, ::GetModuleHandleA(nullptr), this);
     AttachWindow(window);
 }
 

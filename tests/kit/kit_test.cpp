@@ -296,8 +296,9 @@ std::vector<std::uint32_t> DrawReference(HWND control, const ReferenceLook& look
         } else {
             graphics.Flush();
             const UniqueGdiObject font = kit::CreateSettingFont("宋体,12");
+            const int top = kit::LabelFirstLineTop(kit::LineHeight(dc.get(), font.get()), height);
             kit::DrawTextIn(dc.get(), look.text.c_str(), static_cast<HFONT>(font.get()), kit::kTextColour,
-                            RECT{0, 0, width, height}, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL);
+                            RECT{0, top, width, height}, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL);
         }
     }
     ::SelectObject(dc.get(), old);
