@@ -1,5 +1,5 @@
 // LabelEx: a text drawn over the page skin, wrapped at word breaks, its
-// first line placed as look.h tells.
+// first line placed as text_placement.h tells.
 #include <string>
 
 #include "kit/colours.h"
@@ -7,6 +7,7 @@
 #include "kit/font_setting.h"
 #include "kit/properties.h"
 #include "kit/skinned_control.h"
+#include "kit/text_placement.h"
 
 namespace setup::kit {
 namespace {

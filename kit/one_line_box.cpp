@@ -4,7 +4,7 @@
 #include <windowsx.h>
 
 #include "kit/font_setting.h"
-#include "kit/look.h"
+#include "kit/text_placement.h"
 
 namespace setup::kit {
 namespace {

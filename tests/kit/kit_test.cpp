@@ -16,6 +16,7 @@
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
+#include "kit/text_placement.h"
 #include "resources/resources.h"
 #include "runtime/byte_set_list.h"
 #include "runtime/pages.h"
