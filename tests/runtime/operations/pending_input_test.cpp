@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "common/unique_resource.h"
@@ -68,14 +68,6 @@ protected:
         seen_ = Seen{};
     }
 
-    // Gives the input from a helper thread while this thread serves nothing,
-    // as a user clicks while the program works.
-    static void GiveInputWhileBusy(const std::function<void()>& input) {
-        std::thread user(input);
-        user.join();
-        ::Sleep(100);  // the last of it has reached the queue
-    }
-
     POINT ClientPoint() const { return test::ClientToScreenPoint(window_.get(), 200, 150); }
     POINT CaptionPoint() const {
         RECT rect{};
@@ -103,7 +95,7 @@ TEST_F(DiscardPendingInputTest, InputGivenWhileBusyNeverReachesTheWindow) {
         seen_ = Seen{};
         ASSERT_TRUE(::PostMessageA(window_.get(), kPing, 0, 0));
         ::PostQuitMessage(3);
-        GiveInputWhileBusy(c.input);
+        test::GiveInputWhileThisThreadIsBusy(c.input);
 
         const int discarded = DiscardPendingInput();
         std::printf("%s: %d input messages dropped\n", c.name, discarded);
@@ -132,7 +124,7 @@ TEST_F(DiscardPendingInputTest, APressWhoseReleaseIsDroppedDoesNotStayHeld) {
     test::MovePointerTo(ClientPoint());
     test::PressLeftButton();
     ASSERT_EQ(::GetCapture(), window_.get());
-    GiveInputWhileBusy([] { test::ReleaseLeftButton(); });
+    test::GiveInputWhileThisThreadIsBusy([] { test::ReleaseLeftButton(); });
 
     EXPECT_GE(DiscardPendingInput(), 1);
     EXPECT_EQ(::GetCapture(), nullptr);
