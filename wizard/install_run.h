@@ -13,7 +13,8 @@ namespace setup::wizard {
 // all of them exist afterwards.
 bool MakeDirectoryPath(const char* path);
 
-// Install clicked: creates InstallDir with its parents, then InstallRun().
+// Install clicked: creates InstallDir with its parents, then InstallRun(),
+// then drops the clicks and keys given while the run served no messages.
 void OnInstallClicked();
 
 // The install run on ProgressPage, in one call: returns when FinishPage has
