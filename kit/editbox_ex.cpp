@@ -1,10 +1,11 @@
-// EditboxEx: a real EDIT control. One line by default; with MultiLine
-// several lines with a vertical scroll bar, read-only (the licence and the
-// read-me are shown, not edited).
+// EditboxEx: a real EDIT control. One line by default, shown in the middle
+// of the box's height; with MultiLine several lines with a vertical scroll
+// bar, read-only (the licence and the read-me are shown, not edited).
 #include <string>
 
 #include "kit/controls.h"
 #include "kit/font_setting.h"
+#include "kit/one_line_box.h"
 #include "kit/properties.h"
 
 namespace setup::kit {
@@ -63,14 +64,21 @@ private:
         runtime::RtText text;
         HWND old = window();
         if (old) text = CurrentText();
-        DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
-        style |= multiLine_ ? (ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_READONLY) : ES_AUTOHSCROLL;
+        // A one-line box draws its own border (one_line_box.h).
+        const DWORD style = WS_CHILD | WS_VISIBLE |
+                            (multiLine_ ? (WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_READONLY)
+                                        : ES_AUTOHSCROLL);
         const runtime::ControlSite& where = site();
         HWND edit = ::CreateWindowExA(0, kEditWindowClass, text ? text.get() : "", style, where.left, where.top,
                                       where.width, where.height, where.page, nullptr, ::GetModuleHandleA(nullptr),
                                       nullptr);
         ::SendMessageA(edit, EM_LIMITTEXT, 0, 0);
         ::SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        if (!multiLine_) DrawOneLineBox(edit);
+        // Above the page's drawn controls, which leave out what lies above
+        // them: a label beside the box may overlap its edge (the folder
+        // label does, by three pixels), and the box must show whole.
+        ::SetWindowPos(edit, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         AttachWindow(edit);
         if (old) ::DestroyWindow(old);
     }

@@ -30,4 +30,12 @@ UniqueGdiObject CreateSettingFont(const char* setting) {
     return CreateRegularFont(face.c_str(), size);
 }
 
+int LineHeight(HDC dc, HGDIOBJ font) {
+    const HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+    TEXTMETRICA metrics{};
+    const bool measured = ::GetTextMetricsA(dc, &metrics) != FALSE;
+    if (old) ::SelectObject(dc, old);
+    return measured ? metrics.tmHeight : 0;
+}
+
 }  // namespace setup::kit

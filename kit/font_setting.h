@@ -17,4 +17,8 @@ UniqueGdiObject CreateDefaultFont();
 // A regular GDI font for the setting.
 UniqueGdiObject CreateSettingFont(const char* setting);
 
+// The height of a line of text in `font` (its character cell) on `dc`; the
+// DC's own font when `font` is null.
+int LineHeight(HDC dc, HGDIOBJ font);
+
 }  // namespace setup::kit

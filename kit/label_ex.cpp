@@ -1,4 +1,5 @@
-// LabelEx: a text drawn over the page skin, wrapped at word breaks.
+// LabelEx: a text drawn over the page skin, wrapped at word breaks, its
+// first line placed as text_placement.h tells.
 #include <string>
 
 #include "kit/colours.h"
@@ -6,6 +7,7 @@
 #include "kit/font_setting.h"
 #include "kit/properties.h"
 #include "kit/skinned_control.h"
+#include "kit/text_placement.h"
 
 namespace setup::kit {
 namespace {
@@ -48,7 +50,8 @@ protected:
 
     void Draw(Gdiplus::Graphics& graphics, HDC dc, int width, int height) override {
         graphics.Flush();
-        DrawTextIn(dc, text_.c_str(), static_cast<HFONT>(font_.get()), kTextColour, RECT{0, 0, width, height},
+        const int top = LabelFirstLineTop(LineHeight(dc, font_.get()), height);
+        DrawTextIn(dc, text_.c_str(), static_cast<HFONT>(font_.get()), kTextColour, RECT{0, top, width, height},
                    DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL);
     }
 

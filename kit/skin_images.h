@@ -19,6 +19,12 @@ std::vector<Picture> DecodeSkin(ByteSet skin);
 // missing or empty.
 Gdiplus::Bitmap* SkinImage(const std::vector<Picture>& skin, std::size_t index, std::size_t fallback = 0);
 
+// Draws the part `source` of `image` over `target`, stretched to fit, its
+// edge pixels on the target's edges: neither faded into what lies beyond
+// the image nor blended with the image's pixels beside the part.
+void DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* image, const Gdiplus::Rect& target,
+                   const Gdiplus::Rect& source);
+
 // Draws a frame image over a rectangle: its corners and edges `border`
 // pixels wide keep their size, the rest stretches.
 void DrawFrame(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* frame, int width, int height, int border);

@@ -7,6 +7,7 @@
 #include "kit/double_click_guard.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
+#include "kit/skin_images.h"
 #include "runtime/window_class.h"
 
 namespace setup::kit {
@@ -26,9 +27,11 @@ SkinnedControl::SkinnedControl(const runtime::ControlSite& site, int ownEvents)
     : Control(site), ownEvents_(ownEvents) {
     static const bool registered = runtime::RegisterWindowClass(kControlWindowClass, &SkinnedControl::WindowProc);
     (void)registered;
-    HWND window = ::CreateWindowExA(0, kControlWindowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, site.left,
-                                    site.top, site.width, site.height, site.page, nullptr,
-                                    ::GetModuleHandleA(nullptr), this);
+    // It leaves out what a sibling above it covers: an edit box lies above
+    // the drawn controls, and a label beside it may overlap its edge.
+    constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    HWND window = ::CreateWindowExA(0, kControlWindowClass, "", kStyle, site.left, site.top, site.width, site.height,
+                                    site.page, nullptr, ::GetModuleHandleA(nullptr), this);
     AttachWindow(window);
 }
 
@@ -167,8 +170,9 @@ const DrawingSurface& SkinnedControl::Backdrop(int width, int height) {
 }
 
 void DrawStretched(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* image, int x, int y, int width, int height) {
-    if (!image || width <= 0 || height <= 0) return;
-    graphics.DrawImage(image, Gdiplus::Rect(x, y, width, height));
+    if (!image) return;
+    DrawImagePart(graphics, image, Gdiplus::Rect(x, y, width, height),
+                  Gdiplus::Rect(0, 0, static_cast<INT>(image->GetWidth()), static_cast<INT>(image->GetHeight())));
 }
 
 void DrawTextIn(HDC dc, const char* text, HFONT font, COLORREF colour, RECT rect, UINT format) {

@@ -175,8 +175,11 @@ write_png "$work/finish.png" finish-button.png
 
 # --- Progress bar ------------------------------------------------------------
 # Frame: a thin grey border over a faint white inside (also the picture-box frame).
+# ImageMagick centres pixels on whole coordinates, so a line at 0.5 falls on
+# the two outer columns; the right and bottom lines lie as far in, so the
+# border is the same two columns and rows on every side.
 convert -size 45x25 xc:none -fill 'rgba(255,255,255,0.55)' -stroke '#9e9e9e' -strokewidth 1 \
-    -draw "roundrectangle 0.5,0.5 44.5,24.5 3,3" "$work/frame.png"
+    -draw "roundrectangle 0.5,0.5 43.5,23.5 3,3" "$work/frame.png"
 write_png "$work/frame.png" progress-frame.png
 
 # Fill: green, lighter at the top for a little depth.

@@ -7,6 +7,7 @@
 #include "runtime/operations/files.h"
 #include "runtime/operations/folders.h"
 #include "runtime/operations/ini.h"
+#include "runtime/operations/pending_input.h"
 #include "runtime/operations/registry.h"
 #include "runtime/operations/shell.h"
 #include "runtime/operations/texts.h"
@@ -178,6 +179,10 @@ void OnInstallClicked() {
     extract::MadeFolders made;
     MakeDirectoryPath(InstallDir, &made);
     InstallRun(made);
+    // The run served no messages while it wrote and unpacked: what the user
+    // clicked and typed meanwhile was meant for the page as it was then, and
+    // would land on FinishPage or the failure display instead.
+    runtime::DiscardPendingInput();
 }
 
 void InstallRun(const extract::MadeFolders& madeForRun) {

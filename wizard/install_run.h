@@ -16,7 +16,8 @@ namespace setup::wizard {
 // afterwards. Each folder made is added to `made` when one is given.
 bool MakeDirectoryPath(const char* path, extract::MadeFolders* made = nullptr);
 
-// Install clicked: creates InstallDir with its parents, then InstallRun().
+// Install clicked: creates InstallDir with its parents, then InstallRun(),
+// then drops the clicks and keys given while the run served no messages.
 void OnInstallClicked();
 
 // The install run on ProgressPage, in one call: returns when FinishPage has

@@ -2,7 +2,9 @@
 // from the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "kit/properties.h"
 #include "kit/skin_images.h"
 #include "kit/skinned_control.h"
+#include "kit/text_placement.h"
 #include "resources/resources.h"
 #include "runtime/byte_set_list.h"
 #include "runtime/pages.h"
@@ -294,8 +297,9 @@ std::vector<std::uint32_t> DrawReference(HWND control, const ReferenceLook& look
         } else {
             graphics.Flush();
             const UniqueGdiObject font = kit::CreateSettingFont("宋体,12");
+            const int top = kit::LabelFirstLineTop(kit::LineHeight(dc.get(), font.get()), height);
             kit::DrawTextIn(dc.get(), look.text.c_str(), static_cast<HFONT>(font.get()), kit::kTextColour,
-                            RECT{0, 0, width, height}, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL);
+                            RECT{0, top, width, height}, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL);
         }
     }
     ::SelectObject(dc.get(), old);
@@ -365,6 +369,119 @@ TEST_F(KitTest, TheBarAndTheLabelShowWhatTheStraightforwardDrawingShows) {
         look.text = step.text;
         EXPECT_EQ(PixelsUnlikeReference(kBar, look), 0) << "progress bar";
         EXPECT_EQ(PixelsUnlikeReference(kLabel, look), 0) << "label";
+    }
+}
+
+// An image's pixel (straight alpha) laid over an opaque colour of the screen.
+std::uint32_t Over(const Gdiplus::Color& top, std::uint32_t beneath) {
+    const int alpha = top.GetA();
+    const auto channel = [&](int over, int shift) {
+        const int under = static_cast<int>((beneath >> shift) & 0xFF);
+        return static_cast<std::uint32_t>((over * alpha + under * (255 - alpha) + 127) / 255) << shift;
+    };
+    return channel(top.GetR(), 16) | channel(top.GetG(), 8) | channel(top.GetB(), 0);
+}
+
+// The largest difference of one colour channel.
+int ColourDistance(std::uint32_t a, std::uint32_t b) {
+    int largest = 0;
+    for (int shift : {0, 8, 16}) {
+        const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        largest = std::max(largest, difference < 0 ? -difference : difference);
+    }
+    return largest;
+}
+
+Gdiplus::Color PixelOf(Gdiplus::Bitmap& image, int x, int y) {
+    Gdiplus::Color colour;
+    image.GetPixel(x, y, &colour);
+    return colour;
+}
+
+// The bar is drawn in nine parts: the frame image's corners and edges keep
+// their size, so its first and last kFrameBorder columns on the screen are the
+// image's own over the page, at every position; its inside stretches between
+// them, and the fill covers that inside from its first column on.
+TEST_F(KitTest, TheBarsFrameEdgesAreTheFrameImagesOwnAndTheFillStartsAndEndsWithItsInside) {
+    constexpr int kTolerance = 3;  // GDI+ and this blend round differently
+    constexpr int kBorder = kit::kFrameBorder;
+    HWND bar = runtime::FindControlWindow(kPage, kBar);
+    RECT place{};
+    ::GetWindowRect(bar, &place);
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    // The page beneath the bar.
+    ::ShowWindow(bar, SW_HIDE);
+    PumpMessages(200);
+    const std::vector<std::uint32_t> beneath = ScreenPixels(place);
+    ::ShowWindow(bar, SW_SHOW);
+    PumpMessages(200);
+    // The images as the kit gets them.
+    const kit::Picture frame = kit::DecodePicture(resources::ProgressFrame);
+    const kit::Picture fill = kit::DecodePicture(resources::ProgressFill);
+    ASSERT_TRUE(frame && fill);
+    const int frameWidth = static_cast<int>(frame->GetWidth());
+    // The bar is as tall as its frame image and its inside as its fill image,
+    // so their rows are the bar's, one to one.
+    ASSERT_EQ(static_cast<int>(frame->GetHeight()), height);
+    ASSERT_EQ(static_cast<int>(fill->GetHeight()), height - 2 * kBorder);
+    const int fillWidth = static_cast<int>(fill->GetWidth());
+    ASSERT_EQ(beneath.size(), static_cast<std::size_t>(width) * height);
+
+    const auto at = [width](const std::vector<std::uint32_t>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * width + x];
+    };
+    // Expects the bar's column `x` to show `expected(y)` in every row from `top` to `bottom`.
+    const auto expectColumn = [&](const std::vector<std::uint32_t>& shown, int x, int top, int bottom,
+                                  const std::function<std::uint32_t(int)>& expected, const char* what) {
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t want = expected(y);
+            if (ColourDistance(at(shown, x, y), want) <= kTolerance) continue;
+            ADD_FAILURE() << what << ": column " << x << ", row " << y << " shows " << std::hex << at(shown, x, y)
+                          << " for " << want;
+            return;  // the first row that differs tells enough
+        }
+    };
+
+    std::vector<std::uint32_t> empty;
+    for (std::int32_t position : {0, 50, 100}) {
+        SCOPED_TRACE("position " + std::to_string(position));
+        runtime::WriteControlProperty(kPage, kBar, kit::ProgressbarEx::Position, PropertyValue::Int(position));
+        const std::vector<std::uint32_t> shown = ScreenPixels(place);
+        ASSERT_EQ(shown.size(), beneath.size());
+        for (int edge = 0; edge < kBorder; ++edge) {
+            expectColumn(shown, edge, 0, height,
+                         [&](int y) { return Over(PixelOf(*frame, edge, y), at(beneath, edge, y)); }, "left edge");
+            const int right = width - 1 - edge;
+            expectColumn(shown, right, 0, height,
+                         [&](int y) { return Over(PixelOf(*frame, frameWidth - 1 - edge, y), at(beneath, right, y)); },
+                         "right edge");
+        }
+        if (position == 0) {
+            // The stretched inside reaches the edges: its outer columns are
+            // the image's inside columns next to the edges.
+            expectColumn(shown, kBorder, 0, height,
+                         [&](int y) { return Over(PixelOf(*frame, kBorder, y), at(beneath, kBorder, y)); },
+                         "first column of the inside");
+            const int last = width - 1 - kBorder;
+            expectColumn(shown, last, 0, height,
+                         [&](int y) { return Over(PixelOf(*frame, frameWidth - 1 - kBorder, y), at(beneath, last, y)); },
+                         "last column of the inside");
+            empty = shown;
+            continue;
+        }
+        // The fill's first and last columns over the empty bar, in the rows
+        // where the fill image's end columns are straight (below and above
+        // its rounded corners).
+        const int filled = (width - 2 * kBorder) * position / 100;
+        const int first = kBorder, last = kBorder + filled - 1;
+        const int top = 2 * kBorder, bottom = height - 2 * kBorder;
+        expectColumn(shown, first, top, bottom,
+                     [&](int y) { return Over(PixelOf(*fill, 0, y - kBorder), at(empty, first, y)); }, "fill's start");
+        expectColumn(shown, last, top, bottom,
+                     [&](int y) { return Over(PixelOf(*fill, fillWidth - 1, y - kBorder), at(empty, last, y)); },
+                     "fill's end");
+        if (last + 1 < width - kBorder)
+            expectColumn(shown, last + 1, 0, height, [&](int y) { return at(empty, last + 1, y); }, "after the fill");
     }
 }
 

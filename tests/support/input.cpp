@@ -1,6 +1,7 @@
 #include "tests/support/input.h"
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "tests/support/waiting.h"
@@ -114,6 +115,11 @@ bool PressKeys(std::initializer_list<WORD> virtualKeys) {
     const bool taken = Send(inputs);
     PumpMessages(kInputPauseMs);
     return taken;
+}
+
+void GiveInputWhileThisThreadIsBusy(const std::function<void()>& input) {
+    std::thread person(input);
+    person.join();
 }
 
 }  // namespace setup::test

@@ -38,4 +38,10 @@ void PressKey(WORD virtualKey);
 // PressKeys({VK_MENU, VK_F4}) for Alt+F4. False when Windows refused the input.
 bool PressKeys(std::initializer_list<WORD> virtualKeys);
 
+// Runs `input` (calls of the above) on a helper thread while this thread
+// serves nothing, as a person clicks and types while the program that owns
+// the windows is busy: the input waits in the queue of this thread's windows.
+// Returns once all of it is in the queue (SendInput queues it as it goes).
+void GiveInputWhileThisThreadIsBusy(const std::function<void()>& input);
+
 }  // namespace setup::test

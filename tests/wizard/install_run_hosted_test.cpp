@@ -3,8 +3,9 @@
 // damaged archive, with the INI writes in their place among the status
 // texts; where the archive file cannot be written the failure display comes
 // at once, without the pause, with its texts, badge and label, and the page
-// lets the user do nothing but leave; a folder ending in "\" is used as it
-// is. Also the folder creation of MakeDirectoryPath.
+// lets the user do nothing but leave, and clicks given while the write
+// failed are not served on it; a folder ending in "\" is used as it is.
+// Also the folder creation of MakeDirectoryPath.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/stand_in_record.h"
 #include "tests/wizard/install_effects.h"
 #include "tests/wizard/progress_writes.h"
+#include "tests/wizard/support_link_scheme.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
 #include "wizard/install_run.h"
@@ -205,6 +208,35 @@ TEST_F(HostedInstallRun, AnArchiveThatCannotBeWrittenShowsTheFailureAtOnce) {
     }
 }
 
+// Clicks given right behind Install, while the run fails to write the
+// archive file and serves no messages, are not served on the failure display
+// that follows: neither where the badge appears nor on Exit. A click given
+// on the display is.
+TEST_F(HostedInstallRun, ClicksGivenWhileTheWriteFailsAreNotServedOnTheFailureDisplay) {
+    const std::string linkRecord = scratch_ / "link record.txt";
+    const SchemeRegisteredToStandIn scheme(linkRecord);
+    ASSERT_TRUE(scheme.ok());
+    SetInstallDir(scratch_ / "taken");
+    ASSERT_TRUE(LoadPage(pages::ProgressPage));
+    const auto centre = [](std::uint32_t control) {
+        return CentreOf(runtime::FindControlWindow(pages::ProgressPage, control));
+    };
+
+    BoxAnswerer question("退出", BoxAnswer::Click("取消"));
+    GiveInputWhileThisThreadIsBusy([&] {
+        ClickAt(centre(progress::InstallButton));
+        ClickAt(centre(progress::SupportBadge));
+        ClickAt(centre(progress::CancelButton));
+    });
+    ASSERT_TRUE(WaitUntil([] { return Shown(progress::SupportBadge, kit::PictureEx::Visible); }, 3000));
+    PumpMessages(1000);
+    EXPECT_FALSE(question.StopLooking().found) << "the exit question came";
+    EXPECT_FALSE(FileExists(linkRecord)) << "the support link was opened";
+
+    ClickControl(pages::ProgressPage, progress::SupportBadge);
+    EXPECT_TRUE(WaitForStandInRecord(linkRecord).has_value()) << "the badge did not open the link";
+}
+
 // A drive root chosen in the folder dialog ends in "\": every path is built
 // from it as it is, so each holds a doubled separator at the join.
 TEST_F(HostedInstallRun, AFolderEndingInASeparatorIsUsedAsItIs) {
@@ -222,14 +254,14 @@ TEST_F(HostedInstallRun, AFolderEndingInASeparatorIsUsedAsItIs) {
     EXPECT_EQ(UninstallValue("UninstallString"), "\"" + folder + "\\Uninstall.exe\"");
 }
 
-// The folders of the path, found character by character ("\\" or "/"
+// The folders of the path, found character by character ("\" or "/"
 // between them): exactly those are made, each missing one once, and none
 // beside them, and the caller is told which. 乗 淺 嘰 孿 end in the byte of
-// "\\" (81 5C, 9C 5C, 87 5C, 8C 5C), which is no separator inside a character.
+// "\" (81 5C, 9C 5C, 87 5C, 8C 5C), which is no separator inside a character.
 TEST(MakeDirectoryPath, MakesExactlyTheFoldersOfThePath) {
     const struct {
         const char* name;
-        const char* path;  // below a fresh folder, which holds "existing\\" and "a file"
+        const char* path;  // below a fresh folder, which holds "existing\" and "a file"
         std::vector<std::string> made;  // below that folder, as made: parents first
         bool result;
     } cases[] = {

@@ -14,6 +14,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
+#include "tests/wizard/support_link_scheme.h"
 #include "tests/wizard/wizard_host.h"
 #include "wizard/globals.h"
 #include "wizard/pages/page_numbers.h"
@@ -156,35 +157,6 @@ TEST_F(Navigation, EveryLoadOfTheProgressPageLoadsTheHiddenBadgePicture) {
                   "D:\\Program Files\\draw");
     }
 }
-
-// The shell opens the support link with whatever the link's scheme is
-// registered to; here the stand-in application, which records its command line.
-class SchemeRegisteredToStandIn {
-public:
-    explicit SchemeRegisteredToStandIn(const std::string& recordPath) {
-        const std::string command = "\"" + StandInAppPath() + "\" --exit \"%1\"";
-        HKEY scheme = nullptr;
-        if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &scheme, nullptr) !=
-            ERROR_SUCCESS) {
-            return;
-        }
-        ::RegSetValueExA(scheme, "URL Protocol", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
-        ::RegCloseKey(scheme);
-        ok_ = ::RegSetValueA(HKEY_LOCAL_MACHINE, kCommandKey, REG_SZ, command.c_str(),
-                             static_cast<DWORD>(command.size())) == ERROR_SUCCESS;
-        ::SetEnvironmentVariableA(kStandInRecordVariable, recordPath.c_str());
-    }
-    ~SchemeRegisteredToStandIn() {
-        ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
-        ::SetEnvironmentVariableA(kStandInRecordVariable, nullptr);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    static constexpr char kKey[] = "Software\\Classes\\tencent";
-    static constexpr char kCommandKey[] = "Software\\Classes\\tencent\\shell\\open\\command";
-    bool ok_ = false;
-};
 
 TEST_F(Navigation, EachPressOnTheBadgeOpensTheSupportLinkOnce) {
     const ScratchFolder scratch("badge");
