@@ -2,7 +2,6 @@
 // it (none taken, a drive root, spaces and GBK kept), the earlier folder
 // released when a new one is taken, and the exit callback.
 #include <windows.h>
-#include <psapi.h>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +19,17 @@ void Take(const std::string& folder) {
     wizard::SetInstallDir(runtime::RtText(runtime::CopyRuntimeText(folder.c_str())));
 }
 
-SIZE_T PrivateBytes() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                           sizeof counters);
-    return counters.PrivateUsage;
+// Bytes in use on the process heap, where the run time allocates its texts.
+SIZE_T HeapBytesInUse() {
+    const HANDLE heap = ::GetProcessHeap();
+    SIZE_T inUse = 0;
+    ::HeapLock(heap);
+    PROCESS_HEAP_ENTRY entry{};
+    while (::HeapWalk(heap, &entry)) {
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) inUse += entry.cbData;
+    }
+    ::HeapUnlock(heap);
+    return inUse;
 }
 
 TEST(InstallFolder, PathsAreTheFolderFollowedByTheSuffixUnchanged) {
@@ -57,13 +61,13 @@ TEST(InstallFolder, PathsAreTheFolderFollowedByTheSuffixUnchanged) {
 TEST(InstallFolder, TakingAFolderReleasesTheEarlierOne) {
     // Every Next click takes the box's text anew: a user who clicks Next
     // over and over must not make the installer grow.
-    const std::string big(1 << 20, 'x');
-    Take(big);
-    const SIZE_T before = PrivateBytes();
-    for (int next = 0; next < 200; ++next) Take(big);
-    const SIZE_T after = PrivateBytes();
-    EXPECT_LT(after, before + (32u << 20)) << "kept " << (after - before) / 1024 << " KiB for 200 takes of 1 MiB";
-    EXPECT_EQ(wizard::InstallDirText(), big);
+    const std::string folder(64 * 1024, 'x');
+    Take(folder);
+    const SIZE_T before = HeapBytesInUse();
+    for (int next = 0; next < 200; ++next) Take(folder);
+    const SIZE_T after = HeapBytesInUse();
+    EXPECT_LT(after, before + 1024 * 1024) << "kept " << (after - before) / 1024 << " KiB for 200 takes of 64 KiB";
+    EXPECT_EQ(wizard::InstallDirText(), folder);
     wizard::ReleaseInstallDir();
 }
 
