@@ -4,15 +4,9 @@
 
 namespace setup::wizard {
 
-// Sets up the run time, the floating-point unit and the globals, registers
-// the exit callback, loads WelcomePage and runs the message loop; returns 0
-// once no page is left.
+// Sets up the run time and the floating-point unit, registers the exit
+// callback that releases the install folder (wizard/install_folder.h), loads
+// WelcomePage and runs the message loop; returns 0 once no page is left.
 int SetupEntry();
-
-// The program's global initialisation: nothing to do, InstallDir starts absent.
-void InitGlobals();
-
-// Exit callback: releases InstallDir when it is present.
-void ReleaseInstallDir();
 
 }  // namespace setup::wizard

@@ -1,6 +1,6 @@
 #include "wizard/folder_check.h"
 
-#include <string>
+#include <cstring>
 
 #include "kit/message_box/message_box.h"
 #include "kit/properties.h"
@@ -13,13 +13,14 @@
 #include "runtime/pages.h"
 #include "runtime/property_value.h"
 #include "wizard/application_file.h"
-#include "wizard/globals.h"
+#include "wizard/install_folder.h"
 #include "wizard/page_change.h"
 #include "wizard/pages/page_numbers.h"
 
 namespace setup::wizard {
 namespace {
 
+using runtime::ConcatText;
 using runtime::RtText;
 using runtime::TextArray;
 
@@ -35,15 +36,10 @@ constexpr char kDataFolder[] = "\\lanyou";
 constexpr const char* kProgramFiles[] = {"\\glyphs32.dll", ApplicationSuffix, "\\tally.exe", "\\rollcall.exe",
                                          "\\badge.bmp"};
 
-const char* TextOrEmpty(const RtText& text) { return text ? text.get() : ""; }
-
-// The folder box's text becomes InstallDir, the earlier value released.
+// The folder box's text becomes the install folder.
 void TakeFolderAsInstallDir() {
-    RtText folder = runtime::ReadControlProperty(pages::FolderPage, pages::folder::FolderBox,
-                                                 kit::EditboxEx::Text)
-                        .TakeText();
-    runtime::RtFree(InstallDir);
-    InstallDir = folder.release();
+    SetInstallDir(runtime::ReadControlProperty(pages::FolderPage, pages::folder::FolderBox, kit::EditboxEx::Text)
+                      .TakeText());
 }
 
 // Whether the text before the first ":" (all of it when there is none) is
@@ -52,9 +48,11 @@ bool BeginsWithListedDrive(const char* folder) {
     const TextArray drives = runtime::GetDriveList();
     const TextArray parts = runtime::SplitText(folder, kDriveSeparator);
     if (parts.empty()) return false;
-    const std::string key = TextOrEmpty(runtime::ToLowerCase(parts.front().get())) + std::string(kDriveSeparator);
+    // Never null: it holds the separator at least.
+    const RtText key = ConcatText({runtime::ToLowerCase(parts.front().get()).get(), kDriveSeparator});
     for (const RtText& drive : drives) {
-        if (key == TextOrEmpty(runtime::ToLowerCase(drive.get()))) return true;
+        const RtText listed = runtime::ToLowerCase(drive.get());
+        if (listed && std::strcmp(key.get(), listed.get()) == 0) return true;
     }
     return false;
 }
@@ -70,10 +68,10 @@ bool StartsAtDriveRoot(const char* folder) {
 // Ends a running copy of the application and deletes its data folder and
 // program files. Each step is tried whatever the one before gave: a file the
 // ending process still holds, or one that is missing, is simply left.
-void RemoveEarlierInstallation(const std::string& folder) {
+void RemoveEarlierInstallation() {
     runtime::TerminateProcessByName(ApplicationFileName);
-    runtime::DeleteDirectory((folder + kDataFolder).c_str());
-    for (const char* file : kProgramFiles) runtime::RemoveFile((folder + file).c_str());
+    runtime::DeleteDirectory(InstallPath(kDataFolder).get());
+    for (const char* file : kProgramFiles) runtime::RemoveFile(InstallPath(file).get());
 }
 
 }  // namespace
@@ -87,15 +85,15 @@ void OnFolderBrowse() {
 
 void OnFolderNext() {
     TakeFolderAsInstallDir();
-    const std::string folder = InstallDir ? InstallDir : "";
-    if (!BeginsWithListedDrive(folder.c_str()) || !StartsAtDriveRoot(folder.c_str())) {
+    const char* folder = InstallDirText();
+    if (!BeginsWithListedDrive(folder) || !StartsAtDriveRoot(folder)) {
         kit::MessageBoxEx({}, kWarningTitle, {}, kNoSuchDrive);
         return;
     }
     // A folder ending in "\" (a drive root among them) never counts as found.
-    if (runtime::FileExists(folder.c_str())) {
+    if (runtime::FileExists(folder)) {
         if (!AskToConfirm({}, kWarningTitle, {}, kReinstallQuestion, kReinstallCaption)) return;
-        RemoveEarlierInstallation(folder);
+        RemoveEarlierInstallation();
     }
     ChangePage(pages::FolderPage, pages::ProgressPage);
 }

@@ -14,7 +14,7 @@
 #include "runtime/pages.h"
 #include "runtime/property_value.h"
 #include "wizard/application_file.h"
-#include "wizard/globals.h"
+#include "wizard/install_folder.h"
 #include "wizard/page_change.h"
 #include "wizard/pages/page_numbers.h"
 #include "zip_component/zip_component.h"
@@ -69,8 +69,6 @@ constexpr char kProductVersion[] = "v3.0";
 
 constexpr int kPauseMs = 5000;
 constexpr int kUnzipDone = 1;
-
-RtText InstallPath(const char* suffix) { return ConcatText({InstallDir, suffix}); }
 
 void WriteProgressProperty(std::uint32_t control, int property, const PropertyValue& value) {
     runtime::WriteControlProperty(pages::ProgressPage, control, property, value);
@@ -158,7 +156,7 @@ void WriteUninstallValue(const char* name, const char* value) {
 void RegisterUninstaller() {
     WriteUninstallValue(kDisplayName, kProductName);
     {
-        const RtText quoted = ConcatText({"\"", InstallDir, kUninstallerSuffix, "\""});
+        const RtText quoted = QuotedInstallPath(kUninstallerSuffix);
         WriteUninstallValue(kUninstallString, quoted.get());
     }
     {
@@ -177,7 +175,7 @@ bool MakeDirectoryPath(const char* path, extract::MadeFolders* made) {
 void OnInstallClicked() {
     // A folder that cannot be made shows up as a failed archive write.
     extract::MadeFolders made;
-    MakeDirectoryPath(InstallDir, &made);
+    MakeDirectoryPath(InstallDirText(), &made);
     InstallRun(made);
     // The run served no messages while it wrote and unpacked: what the user
     // clicked and typed meanwhile was meant for the page as it was then, and

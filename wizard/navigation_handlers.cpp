@@ -4,12 +4,13 @@
 
 #include "kit/properties.h"
 #include "resources/resources.h"
+#include "runtime/memory.h"
 #include "runtime/operations/dll_functions.h"
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
 #include "runtime/property_value.h"
 #include "wizard/application_file.h"
-#include "wizard/globals.h"
+#include "wizard/install_folder.h"
 #include "wizard/page_change.h"
 #include "wizard/pages/page_numbers.h"
 #include "wizard/support_settings.h"
@@ -34,13 +35,6 @@ void ShowLicenceAccepted() {
     runtime::WriteControlProperty(pages::LicencePage, pages::licence::AcceptBox, kit::ChoiceboxEx::Checked,
                                   PropertyValue::Bool(true));
     SetNextEnabled(true);
-}
-
-// The application's full path in double quotes, so a folder with spaces
-// stays one program name, and nothing after it.
-std::string ApplicationCommandLine() {
-    const char* folder = InstallDir ? InstallDir : "";
-    return std::string("\"") + folder + ApplicationSuffix + "\"";
 }
 
 }  // namespace
@@ -71,17 +65,20 @@ void OnProgressBack() { ChangePage(pages::ProgressPage, pages::FolderPage); }
 
 void OnProgressExit() { ConfirmExit(pages::ProgressPage); }
 
-void OnSupportBadge(int, int) { OpenUrl(SupportLink()); }
+void OnSupportBadge(int, int) { OpenUrl(SupportLink().get()); }
 
-void OpenUrl(const std::string& link) {
+void OpenUrl(const char* link) {
     // Empty texts, not absent ones, for the parameters and the folder.
-    runtime::CallShellExecute(nullptr, kOpenVerb, link.c_str(), "", "", SW_SHOWNORMAL);
+    runtime::CallShellExecute(nullptr, kOpenVerb, link, "", "", SW_SHOWNORMAL);
 }
 
 void OnFinishClicked() {
     if (IsTicked(pages::FinishPage, pages::finish::RunNowBox)) {
-        // A start that fails is not reported: the installer ends either way.
-        runtime::RunProgram(ApplicationCommandLine().c_str(), false);
+        // The application's full path in double quotes, so a folder with
+        // spaces stays one program name, and nothing after it. A start that
+        // fails is not reported: the installer ends either way.
+        const runtime::RtText commandLine = QuotedInstallPath(ApplicationSuffix);
+        runtime::RunProgram(commandLine.get(), false);
     }
     runtime::UnloadWindow(pages::FinishPage);
 }

@@ -4,8 +4,6 @@
 // them through the handler table (wizard/handlers.cpp) on the UI thread.
 #pragma once
 
-#include <string>
-
 namespace setup::wizard {
 
 void OnWelcomeNext();
@@ -30,6 +28,6 @@ void OnFinishClicked();
 
 // Hands `link` to the shell to open ("open", shown normally); what the shell
 // makes of it is not reported. Called by OnSupportBadge.
-void OpenUrl(const std::string& link);
+void OpenUrl(const char* link);
 
 }  // namespace setup::wizard

@@ -3,7 +3,8 @@
 // here, when the support desk changes. Read by OnSupportBadge.
 #pragma once
 
-#include <string>
+#include "runtime/memory.h"
+#include "runtime/operations/texts.h"
 
 namespace setup::wizard {
 
@@ -15,9 +16,9 @@ inline constexpr char SupportSiteLabel[] = "岚柚抽奖";
 
 // "tencent://message/?uin=<number>&Site=<label>&Menu=yes", as one text
 // without percent-encoding: the chat client reads the label as it is.
-inline std::string SupportLink() {
-    return std::string("tencent://message/?uin=") + SupportContactNumber + "&Site=" + SupportSiteLabel +
-           "&Menu=yes";
+inline runtime::RtText SupportLink() {
+    return runtime::ConcatText({"tencent://message/?uin=", SupportContactNumber, "&Site=", SupportSiteLabel,
+                                "&Menu=yes"});
 }
 
 }  // namespace setup::wizard

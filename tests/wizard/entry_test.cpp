@@ -1,13 +1,11 @@
-// The entry's pieces that can be seen from inside: the floating-point unit's
-// initial state and the exit callback.
+// The entry's piece that can be seen from inside: the floating-point unit's
+// initial state. The exit callback it registers is the install folder's
+// (install_folder_test.cpp).
 #include <gtest/gtest.h>
 
 #include <float.h>
 
-#include "runtime/memory.h"
-#include "wizard/entry.h"
 #include "wizard/floating_point.h"
-#include "wizard/globals.h"
 
 namespace setup::test {
 namespace {
@@ -34,14 +32,6 @@ TEST(FloatingPoint, ResetMasksEveryExceptionAndRoundsToNearest) {
     EXPECT_EQ(ReadMxcsr() & 0x6000u, 0u);
     volatile double zero = 0.0;
     EXPECT_TRUE(1.0 / zero > 1e300);
-}
-
-TEST(ExitCallback, ReleaseInstallDirFreesAPresentFolderAndToleratesNone) {
-    wizard::ReleaseInstallDir();
-    EXPECT_EQ(wizard::InstallDir, nullptr);
-    wizard::InstallDir = runtime::CopyRuntimeText("D:\\Program Files\\draw");
-    wizard::ReleaseInstallDir();
-    EXPECT_EQ(wizard::InstallDir, nullptr);
 }
 
 }  // namespace

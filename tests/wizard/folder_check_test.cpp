@@ -21,7 +21,7 @@
 #include "tests/support/tree_view.h"
 #include "tests/support/wine_host.h"
 #include "tests/wizard/wizard_host.h"
-#include "wizard/globals.h"
+#include "wizard/install_folder.h"
 #include "wizard/pages/page_numbers.h"
 
 namespace setup::test {
@@ -38,7 +38,8 @@ bool MovedToProgressPage(DWORD timeoutMs) {
     return WaitUntil([] { return IsLoaded(pages::ProgressPage) && !IsLoaded(pages::FolderPage); }, timeoutMs);
 }
 
-std::string InstallDirText() { return wizard::InstallDir ? wizard::InstallDir : ""; }
+// What the last Next took as the install folder.
+std::string TakenInstallDir() { return wizard::InstallDirText(); }
 
 class FolderCheck : public ::testing::Test {
 protected:
@@ -109,7 +110,7 @@ TEST_F(FolderCheck, AcceptsExactlyFullPathsOnAListedDrive) {
             EXPECT_EQ(ReadText(pages::FolderPage, folder::FolderBox, kit::EditboxEx::Text), c.text);
         }
         // Taken as it was typed, also when it is rejected.
-        EXPECT_EQ(InstallDirText(), c.text);
+        EXPECT_EQ(TakenInstallDir(), c.text);
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(EarlierInstallation, AnExistingFolderBringsTheQuestionAndOnlyReinstallCle
         EXPECT_FALSE(moved);
         EXPECT_TRUE(IsLoaded(pages::FolderPage));
         EXPECT_TRUE(EverythingInPlace());
-        EXPECT_EQ(InstallDirText(), root_);
+        EXPECT_EQ(TakenInstallDir(), root_);
     }
 }
 
@@ -177,7 +178,7 @@ TEST_F(EarlierInstallation, AFolderEndingInABackslashNeverCountsAsExisting) {
     EXPECT_FALSE(seen.found) << "asked: " << seen.text;
     EXPECT_TRUE(moved);
     EXPECT_TRUE(EverythingInPlace());
-    EXPECT_EQ(InstallDirText(), root_ + "\\");
+    EXPECT_EQ(TakenInstallDir(), root_ + "\\");
 }
 
 TEST_F(EarlierInstallation, ReinstallEndsOneRunningCopyAndDeletesExactlyTheNamedFolderAndFiles) {

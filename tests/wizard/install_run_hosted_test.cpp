@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "kit/properties.h"
-#include "runtime/memory.h"
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
@@ -25,7 +24,6 @@
 #include "tests/wizard/progress_writes.h"
 #include "tests/wizard/support_link_scheme.h"
 #include "tests/wizard/wizard_host.h"
-#include "wizard/globals.h"
 #include "wizard/install_run.h"
 #include "wizard/pages/page_numbers.h"
 
@@ -45,11 +43,6 @@ constexpr DWORD kRunTimeoutMs = 90000;
 // The entry of the damaged archive (make_test_archives.py) whose data are no
 // deflate stream; the extraction fails on it.
 constexpr char kDamagedEntry[] = "lanyou/imagas/broken.jpg";
-
-void SetInstallDir(const std::string& folder) {
-    runtime::RtFree(wizard::InstallDir);
-    wizard::InstallDir = runtime::CopyRuntimeText(folder.c_str());
-}
 
 bool Shown(std::uint32_t control, int visibleProperty) {
     return ReadBool(pages::ProgressPage, control, visibleProperty);
@@ -101,7 +94,7 @@ protected:
     }
     void TearDown() override {
         UnloadAllPages();
-        SetInstallDir("");
+        UseInstallDir("");
         RemoveInstallEffects();
     }
 
@@ -115,7 +108,7 @@ TEST_F(HostedInstallRun, ShowsEveryStepOfARunInOrder) {
     const std::vector<ArchiveEntry> entries = ReadArchive(APPLICATION_ARCHIVE_PATH);
     ASSERT_FALSE(entries.empty());
     const std::string folder = scratch_ / "draw";
-    SetInstallDir(folder);
+    UseInstallDir(folder);
     ASSERT_TRUE(LoadPage(pages::ProgressPage));
 
     ProgressWrites writes;
@@ -142,7 +135,7 @@ TEST_F(HostedInstallRun, ADamagedArchiveEndsOnTheLastEventAndTheFailureText) {
     while (damaged < entries.size() && entries[damaged].name != kDamagedEntry) ++damaged;
     ASSERT_LT(damaged, entries.size());
     const std::string folder = scratch_ / "damaged";
-    SetInstallDir(folder);
+    UseInstallDir(folder);
     ASSERT_TRUE(LoadPage(pages::ProgressPage));
 
     ProgressWrites writes;
@@ -179,7 +172,7 @@ TEST_F(HostedInstallRun, AnArchiveThatCannotBeWrittenShowsTheFailureAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetInstallDir(c.folder);
+        UseInstallDir(c.folder);
         ASSERT_TRUE(LoadPage(pages::ProgressPage));
         const DWORD clicked = ::GetTickCount();
         ClickControl(pages::ProgressPage, progress::InstallButton);
@@ -216,7 +209,7 @@ TEST_F(HostedInstallRun, ClicksGivenWhileTheWriteFailsAreNotServedOnTheFailureDi
     const std::string linkRecord = scratch_ / "link record.txt";
     const SchemeRegisteredToStandIn scheme(linkRecord);
     ASSERT_TRUE(scheme.ok());
-    SetInstallDir(scratch_ / "taken");
+    UseInstallDir(scratch_ / "taken");
     ASSERT_TRUE(LoadPage(pages::ProgressPage));
     const auto centre = [](std::uint32_t control) {
         return CentreOf(runtime::FindControlWindow(pages::ProgressPage, control));
@@ -242,7 +235,7 @@ TEST_F(HostedInstallRun, ClicksGivenWhileTheWriteFailsAreNotServedOnTheFailureDi
 TEST_F(HostedInstallRun, AFolderEndingInASeparatorIsUsedAsItIs) {
     RemoveInstallEffects();
     const std::string folder = scratch_ / "root\\";
-    SetInstallDir(folder);
+    UseInstallDir(folder);
     ASSERT_TRUE(LoadPage(pages::ProgressPage));
     ClickControl(pages::ProgressPage, progress::InstallButton);
     ASSERT_TRUE(WaitForOnlyPage(pages::FinishPage, 90000));

@@ -8,7 +8,6 @@
 
 #include "kit/properties.h"
 #include "resources/resources.h"
-#include "runtime/memory.h"
 #include "runtime/operations/processes.h"
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
@@ -16,7 +15,7 @@
 #include "tests/support/stand_in_record.h"
 #include "tests/wizard/support_link_scheme.h"
 #include "tests/wizard/wizard_host.h"
-#include "wizard/globals.h"
+#include "wizard/install_folder.h"
 #include "wizard/pages/page_numbers.h"
 #include "wizard/support_settings.h"
 
@@ -169,7 +168,7 @@ TEST_F(Navigation, EachPressOnTheBadgeOpensTheSupportLinkOnce) {
                                   runtime::PropertyValue::Bool(true));
     PumpMessages(200);
 
-    const std::string link = wizard::SupportLink();
+    const std::string link = wizard::SupportLink().get();
     EXPECT_EQ(link, std::string("tencent://message/?uin=") + wizard::SupportContactNumber +
                         "&Site=" + wizard::SupportSiteLabel + "&Menu=yes");
     for (int press = 1; press <= 2; ++press) {
@@ -195,12 +194,11 @@ protected:
         Navigation::SetUp();
         ASSERT_TRUE(::CreateDirectoryA(folder_.c_str(), nullptr));
         ::SetEnvironmentVariableA(kStandInRecordVariable, record_.c_str());
-        wizard::InstallDir = runtime::CopyRuntimeText(folder_.c_str());
+        UseInstallDir(folder_);
     }
     void TearDown() override {
         Navigation::TearDown();
-        runtime::RtFree(wizard::InstallDir);
-        wizard::InstallDir = nullptr;
+        wizard::ReleaseInstallDir();
         ::SetEnvironmentVariableA(kStandInRecordVariable, nullptr);
         // Ends the stand-in when it was started; it runs until ended.
         for (int i = 0; i < 20 && runtime::TerminateProcessByName("lanyou.exe"); ++i) ::Sleep(100);

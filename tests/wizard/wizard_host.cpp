@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "kit/message_box/message_box.h"
+#include "runtime/memory.h"
 #include "runtime/pages.h"
 #include "runtime/runtime.h"
 #include "tests/support/desktop.h"
+#include "wizard/install_folder.h"
 #include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 
@@ -64,6 +66,10 @@ bool WaitForOnlyPage(std::uint32_t page, DWORD timeoutMs) {
         timeoutMs);
     if (arrived) PumpMessages(200);
     return arrived;
+}
+
+void UseInstallDir(const std::string& folder) {
+    wizard::SetInstallDir(runtime::RtText(runtime::CopyRuntimeText(folder.c_str())));
 }
 
 bool ReadBool(std::uint32_t page, std::uint32_t control, int property) {

@@ -34,6 +34,10 @@ void UnloadAllPages();
 // Serves the queue until exactly `page` is loaded (an earlier page gone).
 bool WaitForOnlyPage(std::uint32_t page, DWORD timeoutMs = 5000);
 
+// Takes `folder` as the install folder, as the Next click on FolderPage does,
+// for a test that loads ProgressPage or FinishPage directly.
+void UseInstallDir(const std::string& folder);
+
 bool ReadBool(std::uint32_t page, std::uint32_t control, int property);
 std::string ReadText(std::uint32_t page, std::uint32_t control, int property);
 

@@ -29,7 +29,6 @@
 #include "kit/properties.h"
 #include "payload/application_archive.h"
 #include "runtime/event_dispatch.h"
-#include "runtime/memory.h"
 #include "runtime/operations/files.h"
 #include "runtime/pages.h"
 #include "runtime/property_value.h"
@@ -38,7 +37,6 @@
 #include "tests/support/waiting.h"
 #include "tests/wizard/install_effects.h"
 #include "tests/wizard/wizard_host.h"
-#include "wizard/globals.h"
 #include "wizard/pages/page_numbers.h"
 #include "wizard/program.h"
 
@@ -169,15 +167,10 @@ struct RunPhases {
     int events = 0;
 };
 
-void SetInstallDir(const std::string& folder) {
-    setup::runtime::RtFree(setup::wizard::InstallDir);
-    setup::wizard::InstallDir = setup::runtime::CopyRuntimeText(folder.c_str());
-}
-
 bool RunInstall(const std::string& folder, RunPhases& phases) {
     setup::test::DeleteTree(folder);
     setup::test::RemoveInstallEffects();
-    SetInstallDir(folder);
+    setup::test::UseInstallDir(folder);
     if (!setup::test::LoadPage(pages::ProgressPage)) return false;
     RunLog& log = Log();
     log = RunLog{log.unzipProgress, log.clock};
