@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "common/unique_resource.h"
 
 namespace setup::test {
@@ -29,12 +31,17 @@ void ListInto(const std::string& root, const std::string& relative, std::set<std
 }  // namespace
 
 std::string TemporaryPath(const char* prefix) {
+    // Named after this process and a count of its own, not by
+    // GetTempFileNameA: a name it reserved and that was deleted again to leave
+    // the path free can be handed to a test running beside this one at once.
+    static std::atomic<unsigned> taken{0};
     char folder[MAX_PATH] = {};
-    char path[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, folder);
-    ::GetTempFileNameA(folder, prefix, 0, path);
-    ::DeleteFileA(path);
-    return path;
+    for (;;) {
+        const std::string path = std::string(folder) + prefix + std::to_string(::GetCurrentProcessId()) + "-" +
+                                 std::to_string(++taken) + ".tmp";
+        if (!FileExists(path)) return path;
+    }
 }
 
 bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
