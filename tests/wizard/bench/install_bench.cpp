@@ -80,6 +80,18 @@ PROCESS_MEMORY_COUNTERS MemoryCounters() {
     return counters;
 }
 
+// Reads every page of the archive in the image. Wine reads a section into
+// memory when the program starts unless its place in the file lets it map the
+// section, whose pages then come in only when first read; which of the two
+// happens changes with the layout of each build. Read in first, the archive
+// counts in the baseline either way, so what the run adds is its own.
+void HoldArchiveInMemory() {
+    const setup::ByteSet& archive = setup::payload::ApplicationArchive;
+    volatile unsigned char sink = 0;
+    for (std::uint32_t offset = 0; offset < archive.size; offset += 4096) sink = sink ^ archive.bytes[offset];
+    (void)sink;
+}
+
 std::size_t ImageSize() {
     MODULEINFO module{};
     ::GetModuleInformation(::GetCurrentProcess(), ::GetModuleHandleA(nullptr), &module, sizeof module);
@@ -280,6 +292,7 @@ int main(int argc, char** argv) {
     // wine's own libraries and the Unix ones beneath them, which a Windows
     // process does not carry, and this program's image, archive included. What
     // the installer does is measured against it.
+    HoldArchiveInMemory();
     const std::size_t workingSetAtStart = MemoryCounters().WorkingSetSize;
     setup::runtime::RuntimeInit(BenchProgram());
     Log().clock = MakeClock();
@@ -340,8 +353,8 @@ int main(int argc, char** argv) {
     // archive straight from the image: a copy of it in memory would add its
     // whole size on top.
     std::printf("  memory added by the run: %.1f MiB (target: at most 16 MiB; a copy of the archive would add its"
-                " %.2f MiB more), over the %.1f MiB the process held before any code of ours (peak working set"
-                " %.1f MiB)\n",
+                " %.2f MiB more), over the %.1f MiB the process held at its start, its image and archive included (peak"
+                " working set %.1f MiB)\n",
                 MiB(peakRun - workingSetAtStart), MiB(setup::payload::ApplicationArchive.size),
                 MiB(workingSetAtStart), MiB(peakRun));
 
