@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "common/unique_resource.h"
 #include "kit/font_setting.h"
 #include "kit/text_placement.h"
 
@@ -19,10 +20,9 @@ constexpr int kTextInset = 1;
 int EditLineHeight(HWND edit) {
     HDC dc = ::GetDC(edit);
     if (!dc) return 0;
+    ScopeExit releaseDc([edit, dc] { ::ReleaseDC(edit, dc); });
     const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(::SendMessageA(edit, WM_GETFONT, 0, 0));
-    const int height = LineHeight(dc, font ? font : ::GetStockObject(SYSTEM_FONT));
-    ::ReleaseDC(edit, dc);
-    return height;
+    return LineHeight(dc, font ? font : ::GetStockObject(SYSTEM_FONT));
 }
 
 // The client area in the box `box`: inside the border, one line tall, in the
@@ -55,6 +55,7 @@ HBRUSH BackgroundBrush(HWND edit, HDC dc) {
 void PaintFrame(HWND edit) {
     HDC dc = ::GetWindowDC(edit);
     if (!dc) return;
+    ScopeExit releaseDc([edit, dc] { ::ReleaseDC(edit, dc); });
     RECT window{}, client{};
     ::GetWindowRect(edit, &window);
     ::GetClientRect(edit, &client);
@@ -64,7 +65,6 @@ void PaintFrame(HWND edit) {
     ::ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     ::FillRect(dc, &box, BackgroundBrush(edit, dc));
     ::FrameRect(dc, &box, ::GetSysColorBrush(COLOR_WINDOWFRAME));
-    ::ReleaseDC(edit, dc);
 }
 
 void Reframe(HWND edit) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/unique_resource.h"
 #include "kit/double_click_guard.h"
 #include "kit/page_skin.h"
 #include "kit/properties.h"
@@ -128,10 +129,11 @@ bool SkinnedControl::PaintAtOnce() noexcept {
     // A hidden control has nothing to show; the window system paints it when
     // it is shown.
     if (!::IsWindowVisible(window())) return true;
-    HDC target = ::GetDC(window());
+    const HWND control = window();
+    HDC target = ::GetDC(control);
     if (!target) return false;
+    ScopeExit releaseTarget([control, target] { ::ReleaseDC(control, target); });
     Render(target);
-    ::ReleaseDC(window(), target);
     return true;
 }
 
