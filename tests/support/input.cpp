@@ -4,7 +4,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/screen.h"
 #include "tests/support/waiting.h"
+#include "tests/support/window_search.h"
 
 namespace setup::test {
 namespace {
@@ -115,6 +117,22 @@ bool PressKeys(std::initializer_list<WORD> virtualKeys) {
     const bool taken = Send(inputs);
     PumpMessages(kInputPauseMs);
     return taken;
+}
+
+bool PressKeysToClose(HWND window, std::initializer_list<WORD> virtualKeys) {
+    constexpr DWORD kCloseMs = 2000;
+    const auto closed = [window] { return !::IsWindow(window); };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) {
+            POINT caption;
+            if (FindNonClientPoint(window, HTCAPTION, &caption)) ClickAt(caption);
+        }
+        if (!PollUntil([&] { return closed() || TakesInput(window); })) return false;
+        if (closed()) return true;
+        if (!PressKeys(virtualKeys)) return false;
+        if (PollUntil(closed, kCloseMs) || TakesInput(window)) return true;
+    }
+    return true;
 }
 
 void GiveInputWhileThisThreadIsBusy(const std::function<void()>& input) {

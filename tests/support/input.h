@@ -38,6 +38,16 @@ void PressKey(WORD virtualKey);
 // PressKeys({VK_MENU, VK_F4}) for Alt+F4. False when Windows refused the input.
 bool PressKeys(std::initializer_list<WORD> virtualKeys);
 
+// For keys that close `window` (Esc, Enter, Alt+F4): presses them once the
+// window takes input (TakesInput). Keys go to whichever window has the
+// foreground when they arrive, so when the window is still open a moment
+// later and no longer takes input, they went elsewhere: as a person would,
+// it clicks the window's caption to bring it back and presses them again,
+// once. A window that took the keys and stayed open is left open for the
+// caller to see. False when the window never took input or Windows refused
+// the input.
+bool PressKeysToClose(HWND window, std::initializer_list<WORD> virtualKeys);
+
 // Runs `input` (calls of the above) on a helper thread while this thread
 // serves nothing, as a person clicks and types while the program that owns
 // the windows is busy: the input waits in the queue of this thread's windows.

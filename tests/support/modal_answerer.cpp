@@ -47,6 +47,7 @@ void ModalAnswerer::Run(DWORD appearMs) {
         PollUntil([window] { return TakesInput(window); });
         act_(window);
         if (!PollUntil([window] { return !::IsWindow(window); }, kCloseWaitMs)) {
+            leftOpenInputTarget_ = DescribeInputTarget(window);
             rescued_ = true;
             CloseLeftOpen(window);
         }

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace setup::test {
@@ -46,6 +47,9 @@ public:
 
     bool found() const { return found_; }      // the window showed
     bool rescued() const { return rescued_; }  // `act` left it open and it was closed for it
+    // When rescued: where input went while the window stayed open
+    // (DescribeInputTarget). Read it after joining.
+    const std::string& leftOpenInputTarget() const { return leftOpenInputTarget_; }
     bool joined() const { return !helper_.joinable(); }
 
 private:
@@ -57,6 +61,7 @@ private:
     std::atomic<bool> found_{false};
     std::atomic<bool> rescued_{false};
     std::atomic<bool> finished_{false};
+    std::string leftOpenInputTarget_;
     std::thread helper_;  // last: it starts once everything above is set
 };
 

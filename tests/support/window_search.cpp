@@ -1,6 +1,7 @@
 #include "tests/support/window_search.h"
 
 #include <algorithm>
+#include <string>
 
 #include "tests/support/waiting.h"
 
@@ -36,6 +37,21 @@ HWND FindFirst(WindowSearch search) {
     return search.found;
 }
 
+// Its class and process, and whether it is `window` or inside it.
+std::string DescribeWindow(HWND target, HWND window) {
+    if (!target) return "none";
+    wchar_t className[64] = L"";
+    ::GetClassNameW(target, className, 64);
+    char name[128] = "";
+    ::WideCharToMultiByte(CP_UTF8, 0, className, -1, name, sizeof name, nullptr, nullptr);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(target, &processId);
+    std::string text = std::string(name) + " of process " + std::to_string(processId);
+    if (target == window) text += " (the window itself)";
+    else if (::IsChild(window, target)) text += " (inside the window)";
+    return text;
+}
+
 }  // namespace
 
 HWND FindTopLevelWindow(DWORD processId, const char* title) {
@@ -58,6 +74,14 @@ bool TakesInput(HWND window) {
     info.cbSize = sizeof info;
     if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return false;
     return info.hwndFocus == window || (info.hwndFocus && ::IsChild(window, info.hwndFocus));
+}
+
+std::string DescribeInputTarget(HWND window) {
+    const HWND foreground = ::GetForegroundWindow();
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const bool known = foreground && ::GetGUIThreadInfo(::GetWindowThreadProcessId(foreground, nullptr), &info);
+    return "foreground: " + DescribeWindow(foreground, window) + "; focus: " + (known ? DescribeWindow(info.hwndFocus, window) : "unknown");
 }
 
 std::string WindowText(HWND window) {

@@ -24,6 +24,10 @@ HWND FindTopLevelWindowOfClass(DWORD processId, const wchar_t* className);
 // A window shows before it is activated and focused, and input sent in
 // between goes elsewhere.
 bool TakesInput(HWND window);
+// Where a person's input would go now, for failure messages: the foreground
+// window and its thread's focus, each with its class and whether it is
+// `window` or inside it.
+std::string DescribeInputTarget(HWND window);
 
 // The whole text of a window (GetWindowTextA: GBK under code page 936).
 std::string WindowText(HWND window);

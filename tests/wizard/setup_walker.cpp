@@ -202,7 +202,7 @@ bool SetupWalker::AnswerExit(std::uint32_t page, std::uint32_t exitButton, const
     if (caption) {
         ClickAt(CentreOf(FindChild(box, "Button", caption)));
     } else {
-        PressKey(VK_ESCAPE);
+        PressKeysToClose(box, {VK_ESCAPE});
     }
     return WaitUntil([&] { return !::IsWindow(box); });
 }

@@ -93,7 +93,7 @@ void BoxAnswerer::NoteAndAnswer(HWND box, BoxAnswer answer) {
     if (answer.caption) {
         if (HWND button = FindChild(box, "Button", answer.caption)) ClickAt(CentreOf(button));
     } else {
-        PressKey(VK_ESCAPE);
+        PressKeysToClose(box, {VK_ESCAPE});
     }
 }
 

@@ -40,30 +40,26 @@ const AnswerCase kAnswerCases[] = {
     {"a default beyond the buttons means button 1", {"确定", "取消"}, 7, Answer::Enter, 0, 1},
 };
 
-void Give(const AnswerCase& row, HWND box) {
+// False when Windows refused the input or the box never took it.
+bool Give(const AnswerCase& row, HWND box) {
     switch (row.answer) {
         case Answer::ClickButton: {
             const std::vector<HWND> buttons = BoxButtons(box);
-            if (row.button >= 1 && row.button <= static_cast<int>(buttons.size())) {
-                ClickAt(CentreOf(buttons[row.button - 1]));
-            }
-            break;
+            return row.button >= 1 && row.button <= static_cast<int>(buttons.size()) &&
+                   ClickAt(CentreOf(buttons[row.button - 1]));
         }
         case Answer::CloseControl: {
             POINT closeControl;
-            if (FindNonClientPoint(box, HTCLOSE, &closeControl)) ClickAt(closeControl);
-            break;
+            return FindNonClientPoint(box, HTCLOSE, &closeControl) && ClickAt(closeControl);
         }
         case Answer::Escape:
-            PressKeys({VK_ESCAPE});
-            break;
+            return PressKeysToClose(box, {VK_ESCAPE});
         case Answer::AltF4:
-            PressKeys({VK_MENU, VK_F4});
-            break;
+            return PressKeysToClose(box, {VK_MENU, VK_F4});
         case Answer::Enter:
-            PressKeys({VK_RETURN});
-            break;
+            return PressKeysToClose(box, {VK_RETURN});
     }
+    return false;
 }
 
 TEST(MessageBoxAnswers, ButtonNumberInCaptionOrderOrZeroWhenClosed) {
@@ -72,14 +68,16 @@ TEST(MessageBoxAnswers, ButtonNumberInCaptionOrderOrZeroWhenClosed) {
         runtime::TextArray list;
         for (const char* caption : row.captions) list.emplace_back(runtime::CopyRuntimeText(caption));
         std::size_t buttonCount = 99;
+        bool given = false;
         const BoxRun run = RunBox(
             [&] { return MessageBoxEx({}, "告警 :", {}, "请回答", {}, list, row.defaultButton); },
             [&](HWND box) {
                 buttonCount = BoxButtons(box).size();
-                Give(row, box);
+                given = Give(row, box);
             });
         ASSERT_TRUE(run.boxFound);
-        EXPECT_FALSE(run.rescued) << "the answer did not close the box";
+        EXPECT_TRUE(given) << "the input was refused or the box never took it";
+        EXPECT_FALSE(run.rescued) << "the answer did not close the box; " << run.leftOpenInputTarget;
         EXPECT_EQ(buttonCount, row.captions.size());
         EXPECT_EQ(run.result, row.expected);
     }
@@ -111,7 +109,7 @@ TEST(MessageBoxAnswers, ShowsTitleTextAndCaptionsAsGiven) {
                                   }
                               });
     ASSERT_TRUE(run.boxFound);
-    EXPECT_FALSE(run.rescued) << "the box was left open";
+    EXPECT_FALSE(run.rescued) << "the box was left open; " << run.leftOpenInputTarget;
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(shownTitle, title);
     EXPECT_EQ(shownText, text);

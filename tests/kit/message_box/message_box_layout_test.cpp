@@ -16,7 +16,7 @@ namespace {
 
 using kit::MessageBoxEx;
 
-void CloseWithEsc(HWND) { PressKeys({VK_ESCAPE}); }
+void CloseWithEsc(HWND box) { PressKeysToClose(box, {VK_ESCAPE}); }
 
 // The exit question as the wizard asks it: a 96 x 96 window icon and a
 // 16 x 16 picture beside the text.
@@ -46,7 +46,7 @@ TEST(MessageBoxLayout, ShowsTheWindowIconAndThePictureBesideTheText) {
             CloseWithEsc(box);
         });
     ASSERT_TRUE(withPicture.boxFound);
-    EXPECT_FALSE(withPicture.rescued) << "the box was left open";
+    EXPECT_FALSE(withPicture.rescued) << "the box was left open; " << withPicture.leftOpenInputTarget;
     EXPECT_TRUE(bigIcon);
     EXPECT_TRUE(smallIcon);
     EXPECT_TRUE(iconInTitleBar);
@@ -59,7 +59,7 @@ TEST(MessageBoxLayout, ShowsTheWindowIconAndThePictureBesideTheText) {
                                       CloseWithEsc(box);
                                   });
     ASSERT_TRUE(without.boxFound);
-    EXPECT_FALSE(without.rescued) << "the box was left open";
+    EXPECT_FALSE(without.rescued) << "the box was left open; " << without.leftOpenInputTarget;
     EXPECT_GE(textWithPicture.left, textAlone.left + 16) << "the text moves right of the 16-pixel picture";
 }
 
@@ -88,7 +88,7 @@ TEST(MessageBoxLayout, TextWindowFitsTheLinesOfTheText) {
                                       CloseWithEsc(box);
                                   });
         ASSERT_TRUE(run.boxFound);
-        EXPECT_FALSE(run.rescued) << "the box was left open";
+        EXPECT_FALSE(run.rescued) << "the box was left open; " << run.leftOpenInputTarget;
         EXPECT_EQ(run.result, 0);
         EXPECT_GE(row.place.left, 0);
         EXPECT_LE(row.place.right, row.client.right);
@@ -127,7 +127,7 @@ TEST(MessageBoxLayout, CentredOnTheOwnerOrElseOnTheScreen) {
                                       CloseWithEsc(box);
                                   });
         ASSERT_TRUE(run.boxFound);
-        EXPECT_FALSE(run.rescued) << "the box was left open";
+        EXPECT_FALSE(run.rescued) << "the box was left open; " << run.leftOpenInputTarget;
         EXPECT_EQ(shownOwner, row.owner);
         EXPECT_NEAR((place.left + place.right) / 2, row.expectedCentre.x, 1);
         EXPECT_NEAR((place.top + place.bottom) / 2, row.expectedCentre.y, 1);
@@ -176,7 +176,7 @@ TEST(MessageBoxLayout, ItsRoundedCornersShowTheDesktopBeneath) {
                                   ::PostMessageW(box, WM_CLOSE, 0, 0);
                               });
     ASSERT_TRUE(run.boxFound);
-    EXPECT_FALSE(run.rescued) << "the box was left open";
+    EXPECT_FALSE(run.rescued) << "the box was left open; " << run.leftOpenInputTarget;
     ASSERT_EQ(shown.size(), std::size(probes));
     for (std::size_t i = 0; i < std::size(probes); ++i) {
         SCOPED_TRACE(probes[i].name);

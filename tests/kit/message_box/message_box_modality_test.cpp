@@ -108,7 +108,7 @@ TEST(MessageBoxModality, DisablesTheProcessWindowsWhileOpenAndRestoresThemAfter)
                    if (::IsWindow(box) && buttons.size() == 2) ClickAt(CentreOf(buttons[1]));
                });
     ASSERT_TRUE(run.boxFound);
-    EXPECT_FALSE(run.rescued) << "the box was left open";
+    EXPECT_FALSE(run.rescued) << "the box was left open; " << run.leftOpenInputTarget;
     EXPECT_EQ(run.result, 2);
     EXPECT_FALSE(activeEnabledDuring);
     EXPECT_FALSE(disabledEnabledDuring);
@@ -142,7 +142,7 @@ TEST(MessageBoxModality, ServesMessagesPostedBeforeTheBoxOpened) {
                    if (!buttons.empty()) ClickAt(CentreOf(buttons[0]));
                });
     ASSERT_TRUE(run.boxFound);
-    EXPECT_FALSE(run.rescued) << "the box was left open";
+    EXPECT_FALSE(run.rescued) << "the box was left open; " << run.leftOpenInputTarget;
     EXPECT_EQ(run.result, 1);
     EXPECT_TRUE(record.servedWhileBoxOpen);
     EXPECT_TRUE(unloadedWhileOpen);

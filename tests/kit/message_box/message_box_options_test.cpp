@@ -47,11 +47,11 @@ TEST(MessageBoxOptions, TickBoxStateIsWrittenBack) {
                 if (row.closeWithButton && !buttons.empty()) {
                     ClickAt(CentreOf(buttons[0]));
                 } else {
-                    PressKeys({VK_ESCAPE});
+                    PressKeysToClose(box, {VK_ESCAPE});
                 }
             });
         ASSERT_TRUE(run.boxFound);
-        EXPECT_FALSE(run.rescued) << "the box was left open";
+        EXPECT_FALSE(run.rescued) << "the box was left open; " << run.leftOpenInputTarget;
         EXPECT_TRUE(tickBoxFound);
         EXPECT_EQ(run.result, row.expectedResult);
         EXPECT_EQ(state, row.expected);
@@ -64,7 +64,7 @@ TEST(MessageBoxOptions, AutomaticCloseAnswersZero) {
         [&] { return MessageBoxEx({}, "提示", {}, "请回答", {}, captions, 0, nullptr, nullptr, nullptr, 300); },
         [](HWND) {});
     ASSERT_TRUE(run.boxFound);
-    EXPECT_FALSE(run.rescued) << "the box did not close by itself";
+    EXPECT_FALSE(run.rescued) << "the box did not close by itself; " << run.leftOpenInputTarget;
     EXPECT_EQ(run.result, 0);
 }
 

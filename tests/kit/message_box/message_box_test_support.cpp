@@ -29,6 +29,7 @@ BoxRun RunBox(const std::function<int()>& show, const std::function<void(HWND bo
     answerer.Join();
     run.boxFound = answerer.found();
     run.rescued = answerer.rescued();
+    run.leftOpenInputTarget = answerer.leftOpenInputTarget();
     return run;
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/byte_set.h"
@@ -16,6 +17,7 @@ struct BoxRun {
     int result = -1;
     bool boxFound = false;  // the helper saw the box on the screen
     bool rescued = false;   // the helper's action left the box open and it was closed for it
+    std::string leftOpenInputTarget;  // when rescued: where input went meanwhile
 };
 
 // Runs `show` (which opens a message box and returns its answer) on this
