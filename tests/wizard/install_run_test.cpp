@@ -337,7 +337,7 @@ TEST_F(InstallRun, LeavingDuringThePauseTakesBackWhatTheRunMadeAndEndsAtOnce) {
                 break;
             case Leave::AltF4:
                 left = ::GetTickCount();
-                ASSERT_TRUE(PressKeys({VK_MENU, VK_F4}));
+                ASSERT_TRUE(PressKeysToClose(w.PageWindow(), {VK_MENU, VK_F4}));
                 break;
         }
         ASSERT_EQ(::WaitForSingleObject(w.process().handle(), kPauseMs + 10000), WAIT_OBJECT_0)
