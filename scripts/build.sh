@@ -7,9 +7,11 @@
 # Usage: scripts/build.sh [--installer] [win32|win64]...   (default: both)
 #   --installer  builds setup.exe alone (what start.sh runs), no tests or tools
 #
-# SETUP_PAYLOAD=/path/app.zip embeds that ZIP file as the application in both
-# setup.exe instead of the stand-in archive the build makes; unset or empty
-# goes back to the stand-in. A change re-embeds and relinks, nothing more.
+# SETUP_PAYLOAD=/path/app.zip embeds that ZIP file as the application in the
+# setup.exe it builds instead of the stand-in archive the build makes; unset
+# or empty goes back to the stand-in. A change re-embeds and relinks, nothing
+# more. At the end it prints, for every setup.exe there is (built now or
+# before), the archive it embeds: a target not built now keeps its own.
 # Either archive is checked first (scripts/check-archive.py): one that the
 # installer could not install stops the build, naming the entry or file at
 # fault and what to do.
@@ -48,4 +50,14 @@ for target in "${targets[@]}"; do
         -DSETUP_BUILD_TESTS=$tests \
         -DSETUP_PAYLOAD="$payload" >/dev/null
     cmake --build "$dir" -j "$jobs" "${build_targets[@]}"
+done
+
+for target in win32 win64; do
+    record="$root_dir/build/$target/setup.archive.txt"
+    [ -f "$root_dir/build/$target/setup.exe" ] || continue
+    if [ -f "$record" ]; then
+        echo "build: build/$target/setup.exe embeds $(cat "$record")"
+    else
+        echo "build: build/$target/setup.exe: what it embeds is not recorded; build it again (./scripts/build.sh $target)"
+    fi
 done

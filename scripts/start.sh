@@ -8,9 +8,11 @@
 # machine's wine runs 64-bit programs only. The shipped installer is the
 # 32-bit build/win32/setup.exe (./scripts/build.sh builds both); SETUP_EXE
 # names another program to start, e.g. that one where wine runs 32-bit ones.
-# SETUP_PAYLOAD=/path/app.zip embeds that archive as the application (see
-# build.sh). The installer installs for real into the prefix: D:\Program
-# Files\draw is build/wineprefix/drives/d/Program Files/draw.
+# SETUP_PAYLOAD=/path/app.zip embeds that archive as the application, and
+# without it the stand-in goes back in (see build.sh); the build's last lines
+# say which archive each setup.exe embeds. The installer installs for real
+# into the prefix: D:\Program Files\draw is
+# build/wineprefix/drives/d/Program Files/draw.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
