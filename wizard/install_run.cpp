@@ -194,7 +194,10 @@ void InstallRun(const extract::MadeFolders& madeForRun) {
 
     WriteProgressProperty(progress::CaptionLabel, kit::LabelEx::Text, PropertyValue::Text(kCaption));
     ShowStatus(kStarting);
+    // The write takes back a file it could not finish; the folders go too,
+    // so that no empty install folder passes for an earlier installation.
     if (!WriteArchiveFile()) {
+        RemoveEmptyFolders(madeForRun);
         ShowFailure();
         return;
     }

@@ -23,7 +23,9 @@ void OnInstallClicked();
 // The install run on ProgressPage, in one call: returns when FinishPage has
 // taken over, when the failure display is up, or, when the user closed the
 // page during the pause, once the archive file written and then the folders
-// of `madeForRun` (those the Install click made) are removed again.
+// of `madeForRun` (those the Install click made) are removed again. A failed
+// write of the archive file takes back what was written of it and those
+// folders too before the failure display; a failed extraction leaves all.
 void InstallRun(const extract::MadeFolders& madeForRun);
 
 // The ZIP component's progress: the path of the entry just reported in the
