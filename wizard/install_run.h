@@ -17,7 +17,9 @@ namespace setup::wizard {
 bool MakeDirectoryPath(const char* path, extract::MadeFolders* made = nullptr);
 
 // Install clicked: creates InstallDir with its parents, then InstallRun(),
-// then drops the clicks and keys given while the run served no messages.
+// then drops the clicks and keys still waiting when it returns: those given
+// while it unpacked, or while an archive write failed (the pause serves
+// those given during a write that succeeded, and its own).
 void OnInstallClicked();
 
 // The install run on ProgressPage, in one call: returns when FinishPage has
