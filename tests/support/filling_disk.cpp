@@ -22,6 +22,9 @@ FillingDisk::~FillingDisk() { current = nullptr; }
 
 BOOL WINAPI FillingDisk::Write(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
     static const auto real = DllFunction<decltype(&::WriteFile)>("kernel32.dll", "WriteFile");
+    // Before the constructor and after the destructor have run their bodies,
+    // the patch is in place without a disk.
+    if (current == nullptr) return real(file, data, size, written, overlapped);
     FillingDisk& disk = *current;
     if (disk.file_ == nullptr) disk.file_ = file;
     if (file != disk.file_) return real(file, data, size, written, overlapped);

@@ -38,7 +38,7 @@ private:
     int refused_ = 0;
     HANDLE file_ = nullptr;
     std::function<void()> whenFull_;
-    ImportPatch patch_;  // last: the replacement finds the state above in place
+    ImportPatch patch_;  // last: in place only while the state above is
 };
 
 }  // namespace setup::test
