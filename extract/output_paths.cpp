@@ -22,9 +22,16 @@ bool EndsWithSeparator(const TextBuffer& path) noexcept {
     return path.Right(tail, 1) == 1 && IsFolderSeparator(tail);
 }
 
+bool IsFolder(const char* path) noexcept {
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // One folder, noted in `made` before it is made, so that none goes unnoted
-// (there is no memory to note it after); the note goes again when the folder
-// cannot be made.
+// (there is no memory to note it after); the note goes again when this call
+// did not make it. Another process may make the folder between the caller's
+// look and this call: a folder there now serves as well, but is not ours to
+// take back, so it stays unnoted. A file of that name is a failure.
 bool MakeFolder(const char* folder, MadeFolders* made) noexcept {
     if (made) {
         try {
@@ -35,7 +42,7 @@ bool MakeFolder(const char* folder, MadeFolders* made) noexcept {
     }
     if (::CreateDirectoryA(folder, nullptr)) return true;
     if (made) made->pop_back();
-    return false;
+    return IsFolder(folder);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ using MadeFolders = std::vector<std::string>;
 // a folder whether or not a separator follows it. False at the first that
 // cannot be made (those made before it stay), or when there is no memory to
 // walk the path. Without: only the folder itself. Each folder made is added
-// to `made` when one is given.
+// to `made` when one is given; one that another process made after it was
+// looked for counts as there, but not as made.
 bool CreateFolderPath(const char* path, bool withParents, MadeFolders* made = nullptr) noexcept;
 
 }  // namespace setup::extract

@@ -177,9 +177,13 @@ void OnInstallClicked() {
     extract::MadeFolders made;
     MakeDirectoryPath(InstallDirText(), &made);
     InstallRun(made);
-    // The run served no messages while it wrote and unpacked: what the user
-    // clicked and typed meanwhile was meant for the page as it was then, and
-    // would land on FinishPage or the failure display instead.
+    // The run serves no messages while it writes the archive file and while
+    // it unpacks; the pause between the two serves clicks and keys as they
+    // come. What the user gave during the write waited in the queue and the
+    // pause has served it, on the page it was meant for. What was given
+    // during the unpacking, or during a write that failed, is still waiting:
+    // meant for the page as it was then, it would land on FinishPage or the
+    // failure display instead, so it is dropped.
     runtime::DiscardPendingInput();
 }
 
@@ -194,7 +198,10 @@ void InstallRun(const extract::MadeFolders& madeForRun) {
 
     WriteProgressProperty(progress::CaptionLabel, kit::LabelEx::Text, PropertyValue::Text(kCaption));
     ShowStatus(kStarting);
+    // The write takes back a file it could not finish; the folders go too,
+    // so that no empty install folder passes for an earlier installation.
     if (!WriteArchiveFile()) {
+        RemoveEmptyFolders(madeForRun);
         ShowFailure();
         return;
     }

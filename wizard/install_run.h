@@ -17,13 +17,17 @@ namespace setup::wizard {
 bool MakeDirectoryPath(const char* path, extract::MadeFolders* made = nullptr);
 
 // Install clicked: creates InstallDir with its parents, then InstallRun(),
-// then drops the clicks and keys given while the run served no messages.
+// then drops the clicks and keys still waiting when it returns: those given
+// while it unpacked, or while an archive write failed (the pause serves
+// those given during a write that succeeded, and its own).
 void OnInstallClicked();
 
 // The install run on ProgressPage, in one call: returns when FinishPage has
 // taken over, when the failure display is up, or, when the user closed the
 // page during the pause, once the archive file written and then the folders
-// of `madeForRun` (those the Install click made) are removed again.
+// of `madeForRun` (those the Install click made) are removed again. A failed
+// write of the archive file takes back what was written of it and those
+// folders too before the failure display; a failed extraction leaves all.
 void InstallRun(const extract::MadeFolders& madeForRun);
 
 // The ZIP component's progress: the path of the entry just reported in the

@@ -25,8 +25,18 @@ bool WriteBytesToFile(const char* path, const ByteSet& bytes) {
     if (!path || !*path) return false;
     UniqueFile file(::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Nothing was written: a file in the way (read-only, held open by
+    // another program) is not ours to delete.
     if (!file) return false;
 
+    // From here on the file is this call's: created, or an earlier one cut
+    // to nothing. A file cut short by a full disk would pass for a whole
+    // one, so it goes again when any byte of it is not written.
+    const auto fail = [&file, path] {
+        file.reset();
+        ::DeleteFileA(path);
+        return false;
+    };
     // WriteFile may write less than asked (a pipe, a full disk); carry on
     // from where it stopped until every byte is out or a write fails.
     const unsigned char* next = bytes.bytes;
@@ -34,11 +44,12 @@ bool WriteBytesToFile(const char* path, const ByteSet& bytes) {
     while (left > 0) {
         const DWORD chunk = std::min<std::uint32_t>(left, 1u << 24);
         DWORD written = 0;
-        if (!::WriteFile(file.get(), next, chunk, &written, nullptr) || written == 0) return false;
+        if (!::WriteFile(file.get(), next, chunk, &written, nullptr) || written == 0) return fail();
         next += written;
         left -= written;
     }
-    return ::CloseHandle(file.release()) != FALSE;
+    if (::CloseHandle(file.release()) == FALSE) return fail();
+    return true;
 }
 
 }  // namespace setup::runtime

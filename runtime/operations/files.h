@@ -18,8 +18,10 @@ bool RemoveFile(const char* path);
 
 // Creates the file, or truncates an existing one, opened for exclusive
 // writing, and writes every byte of `bytes`. True only when all were written
-// and the file closed; a file created before a failed write stays behind.
-// False for the empty path.
+// and the file closed; when a write or the close fails after the file was
+// opened, the file is deleted again, so that none is left written only in
+// part. A file that could not be opened is left as it was. False for the
+// empty path.
 bool WriteBytesToFile(const char* path, const ByteSet& bytes);
 
 }  // namespace setup::runtime

@@ -2,9 +2,10 @@
 // not answer it. A handler that works for a while without serving messages
 // (the install run writing and unpacking the archive) leaves the clicks and
 // keys given meanwhile in the thread's queue; served afterwards, they would
-// land on whatever the screen shows then: a click on the progress page's
-// disabled Back on the finish page's button that starts the application, a
-// close request on the page that replaced the one it was meant for.
+// land on whatever the screen shows then. A click on the progress page's
+// Back, disabled while the run works, would press the finish page's Finish
+// button, which covers the same spot, and so start the application; a close
+// request would close the page that replaced the one it was meant for.
 // Implemented here; called by the wizard's install run before it hands
 // control back to the message loop.
 #pragma once

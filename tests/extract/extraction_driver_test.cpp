@@ -477,5 +477,100 @@ TEST(OutputPaths, CreateFolderPathMakesEveryMissingParentAndTellsWhichItMade) {
     EXPECT_FALSE(CreateFolderPath("Q:\\a\\b", true));
 }
 
+// CreateDirectoryA as the program's own code sees it while another process
+// works in the same folders: just before the call for `contested` (with or
+// without a final separator), the other process makes that folder, or puts
+// a file of that name there.
+struct ContestedFolder {
+    enum class Other { MakesTheFolder, PutsAFile };
+    static inline std::string path;
+    static inline Other other = Other::MakesTheFolder;
+    static BOOL WINAPI Create(LPCSTR folder, LPSECURITY_ATTRIBUTES security) {
+        static const auto real = test::DllFunction<decltype(&::CreateDirectoryA)>("kernel32.dll", "CreateDirectoryA");
+        std::string asked = folder;
+        if (!asked.empty() && (asked.back() == '\\' || asked.back() == '/')) asked.pop_back();
+        if (asked == path) {
+            if (other == Other::MakesTheFolder) {
+                real(path.c_str(), nullptr);
+            } else {
+                test::WriteWholeFile(path, "theirs");
+            }
+        }
+        return real(folder, security);
+    }
+};
+
+// A folder that another process makes between the look and the making
+// serves as well as one made here, but is not noted as made, so that no
+// clean-up takes it away; a file of that name still ends the walk.
+TEST(OutputPaths, AFolderAnotherProcessMakesMeanwhileIsTakenButNotNotedAsMade) {
+    using Other = ContestedFolder::Other;
+    const struct {
+        const char* name;
+        const char* path;  // below a fresh folder
+        bool withParents;
+        const char* contested;
+        Other other;
+        bool result;
+        std::vector<std::string> made;
+    } cases[] = {
+        {"the last folder", "a\\b\\c", true, "a\\b\\c", Other::MakesTheFolder, true, {"a\\", "a\\b\\"}},
+        {"a parent", "a\\b\\c", true, "a\\b", Other::MakesTheFolder, true, {"a\\", "a\\b\\c\\"}},
+        {"without parents", "a", false, "a", Other::MakesTheFolder, true, {}},
+        {"a file in the way", "a\\b\\c", true, "a\\b", Other::PutsAFile, false, {"a\\"}},
+        {"a file in the way, without parents", "a", false, "a", Other::PutsAFile, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ScratchFolder folder;
+        ContestedFolder::path = folder / c.contested;
+        ContestedFolder::other = c.other;
+        MadeFolders expected;
+        for (const std::string& made : c.made) expected.push_back(folder / made);
+
+        MadeFolders made;
+        {
+            const test::ImportPatch patch("KERNEL32.dll", "CreateDirectoryA",
+                                          reinterpret_cast<const void*>(&ContestedFolder::Create));
+            ASSERT_TRUE(patch.Installed());
+            EXPECT_EQ(CreateFolderPath((folder / c.path).c_str(), c.withParents, &made), c.result);
+        }
+        EXPECT_EQ(made, expected);
+        EXPECT_EQ(test::IsFolder(folder / c.path), c.result);
+    }
+}
+
+// A folder entry whose missing parent another process makes while the entry
+// is written: the run goes on and writes what lies below it; a file put in
+// the parent's place fails the run.
+TEST_F(Extraction, AFolderEntryWhoseParentAnotherProcessMakesMeanwhileIsWritten) {
+    using Other = ContestedFolder::Other;
+    const std::string path = Archive({FolderEntry("lanyou/imagas/"), FileEntry("lanyou/imagas/01.png", "png")});
+    const struct {
+        const char* name;
+        Other other;
+        int result;
+    } cases[] = {
+        {"a folder", Other::MakesTheFolder, kExtractDone},
+        {"a file", Other::PutsAFile, kExtractFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::DeleteTree(target_);
+        ASSERT_TRUE(::CreateDirectoryA(target_.c_str(), nullptr));
+        ContestedFolder::path = target_ + "\\lanyou";
+        ContestedFolder::other = c.other;
+        {
+            const test::ImportPatch patch("KERNEL32.dll", "CreateDirectoryA",
+                                          reinterpret_cast<const void*>(&ContestedFolder::Create));
+            ASSERT_TRUE(patch.Installed());
+            EXPECT_EQ(Run(path, target_), c.result);
+        }
+        EXPECT_EQ(test::ReadWholeFile(target_ + "\\lanyou\\imagas\\01.png"),
+                  c.result == kExtractDone ? "png" : "<missing>");
+        EXPECT_TRUE(Outside().empty());
+    }
+}
+
 }  // namespace
 }  // namespace setup::extract

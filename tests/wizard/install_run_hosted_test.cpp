@@ -4,7 +4,9 @@
 // texts; where the archive file cannot be written the failure display comes
 // at once, without the pause, with its texts, badge and label, and the page
 // lets the user do nothing but leave, and clicks given while the write
-// failed are not served on it; a folder ending in "\" is used as it is.
+// failed are not served on it; an archive file written only in part (a full
+// disk) is taken back with the folders the click made; a folder ending in
+// "\" is used as it is.
 // Also the folder creation of MakeDirectoryPath.
 #include <windows.h>
 
@@ -15,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "common/unique_resource.h"
 #include "kit/properties.h"
 #include "runtime/pages.h"
 #include "tests/support/desktop.h"
+#include "tests/support/filling_disk.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stand_in_record.h"
 #include "tests/wizard/install_effects.h"
@@ -228,6 +232,77 @@ TEST_F(HostedInstallRun, ClicksGivenWhileTheWriteFailsAreNotServedOnTheFailureDi
 
     ClickControl(pages::ProgressPage, progress::SupportBadge);
     EXPECT_TRUE(WaitForStandInRecord(linkRecord).has_value()) << "the badge did not open the link";
+}
+
+// An archive file that cannot be written in full: the run takes back what
+// it wrote of lanyou.zip and the folders the Install click made, deepest
+// first and each only while empty, and then shows the failure display, so
+// that the next run's folder check does not take the folder for an earlier
+// installation. A folder that was there before stays, and so does one that
+// someone filled meanwhile, with its parents; so does a lanyou.zip that the
+// run could not open, though it could be deleted.
+TEST_F(HostedInstallRun, AnArchiveWrittenOnlyInPartIsTakenBackWithTheFoldersTheClickMade) {
+    const struct {
+        const char* name;
+        std::vector<std::string> before;  // below the case's folder: folders end in "\", files hold "old"
+        const char* installDir;           // below the case's folder
+        const char* filledMeanwhile;      // a file someone writes while the archive is written, or null
+        bool archiveHeldOpen;             // lanyou.zip held by another program, deletion shared
+        int refusedWrites;                // the writes the full disk refused
+        std::set<std::string> after;      // the case's folder afterwards
+    } cases[] = {
+        {"disk full, in new folders", {}, "新乗\\孿\\draw", nullptr, false, 1, {}},
+        {"disk full, a file put in a new folder meanwhile",
+         {}, "新乗\\孿\\draw", "新乗\\note.txt", false, 1, {"新乗\\", "新乗\\note.txt"}},
+        {"disk full, over what a failed extraction left",
+         {"draw\\", "draw\\lanyou.zip", "draw\\lanyou.exe"}, "draw", nullptr, false, 1, {"draw\\", "draw\\lanyou.exe"}},
+        {"a folder name Windows refuses, after a new folder", {}, "新乗\\a<b\\draw", nullptr, false, 0, {}},
+        {"lanyou.zip held open by another program",
+         {"draw\\", "draw\\lanyou.zip"}, "draw", nullptr, true, 0, {"draw\\", "draw\\lanyou.zip"}},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string caseFolder = scratch_ / ("case " + std::to_string(++number));
+        ASSERT_TRUE(::CreateDirectoryA(caseFolder.c_str(), nullptr));
+        for (const std::string& path : c.before) {
+            const std::string full = caseFolder + "\\" + path;
+            ASSERT_TRUE(path.back() == '\\' ? ::CreateDirectoryA(full.c_str(), nullptr) != FALSE
+                                            : WriteWholeFile(full, "old"))
+                << path;
+        }
+        const std::string folder = caseFolder + "\\" + c.installDir;
+        UniqueFile holder(c.archiveHeldOpen ? ::CreateFileA((folder + "\\lanyou.zip").c_str(), GENERIC_READ,
+                                                                  FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                                                  OPEN_EXISTING, 0, nullptr)
+                                                  : INVALID_HANDLE_VALUE);
+        ASSERT_EQ(static_cast<bool>(holder), c.archiveHeldOpen);
+        UseInstallDir(folder);
+        ASSERT_TRUE(LoadPage(pages::ProgressPage));
+
+        constexpr DWORD kRoom = 1 << 20;  // less than the archive
+        const FillingDisk disk(kRoom, [&] {
+            if (c.filledMeanwhile) {
+                EXPECT_TRUE(WriteWholeFile(caseFolder + "\\" + c.filledMeanwhile, "mine"));
+            }
+        });
+        ASSERT_TRUE(disk.Installed());
+        ClickControl(pages::ProgressPage, progress::InstallButton);
+        ASSERT_TRUE(WaitUntil([] { return Shown(progress::SupportBadge, kit::PictureEx::Visible); }, 3000));
+        EXPECT_EQ(ReadText(pages::ProgressPage, progress::StatusLine, kit::LabelEx::Text), kFailureText);
+        EXPECT_EQ(disk.RefusedWrites(), c.refusedWrites);
+        EXPECT_EQ(disk.BytesWritten(), c.refusedWrites > 0 ? kRoom : 0u);
+        // Let go first: a file deleted while another program holds it open
+        // goes only when that program closes it.
+        holder.reset();
+
+        EXPECT_TRUE(IsFolder(caseFolder)) << "a folder that was there before went";
+        EXPECT_EQ(ListTree(caseFolder), c.after);
+        if (c.archiveHeldOpen) {
+            EXPECT_EQ(ReadWholeFile(folder + "\\lanyou.zip"), "old");
+        }
+        UnloadAllPages();
+    }
 }
 
 // A drive root chosen in the folder dialog ends in "\": every path is built

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "tests/support/files.h"
+#include "tests/support/filling_disk.h"
 #include "tests/support/scratch_folder.h"
 
 namespace setup::runtime {
 namespace {
 
+using test::FillingDisk;
 using test::ReadWholeFile;
 using test::ScratchFolder;
 using test::WriteWholeFile;
@@ -83,7 +85,10 @@ TEST(WriteBytesToFile, FailsWhereTheFileCannotBeWritten) {
     const ScratchFolder folder;
     const std::string locked = folder / "locked.zip";
     ASSERT_TRUE(WriteWholeFile(locked, "kept"));
-    const HANDLE holder = ::CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    // The other owner lets it be deleted, but not written: a write that
+    // could not open the file must leave it alone.
+    const HANDLE holder = ::CreateFileA(locked.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
     struct Case {
@@ -101,6 +106,33 @@ TEST(WriteBytesToFile, FailsWhereTheFileCannotBeWritten) {
     }
     ::CloseHandle(holder);
     EXPECT_EQ(ReadWholeFile(locked), "kept");
+}
+
+// A disk that fills up part-way through: what was written, of a new file or
+// over an earlier one (cut short by the write), is taken away again, so that
+// no partial file passes for a whole one.
+TEST(WriteBytesToFile, AWriteThatFailsPartWayLeavesNoFile) {
+    const ScratchFolder folder;
+    const std::string file = folder / "lanyou.zip";
+    const std::string content(300000, 'z');
+    const struct {
+        const char* name;
+        bool fileThere;
+    } cases[] = {{"a new file", false}, {"over an earlier file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fileThere) {
+            ASSERT_TRUE(WriteWholeFile(file, "an earlier archive"));
+        }
+        {
+            const FillingDisk disk(4096);
+            ASSERT_TRUE(disk.Installed());
+            EXPECT_FALSE(WriteBytesToFile(file.c_str(), BytesOf(content)));
+            EXPECT_EQ(disk.BytesWritten(), 4096u);
+            EXPECT_EQ(disk.RefusedWrites(), 1);
+        }
+        EXPECT_FALSE(test::FileExists(file));
+    }
 }
 
 }  // namespace
