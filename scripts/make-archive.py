@@ -133,26 +133,27 @@ def load_check():
     return check
 
 
-def temporary_beside(output):
-    """A new empty file in the output's folder, with the mode a new output
-    would get."""
+def temporary_beside(target, output):
+    """A new empty file in the folder of `target`, with the mode a new file
+    gets there; `output` is the name the maker gave."""
     try:
-        handle, path = tempfile.mkstemp(prefix=f".{os.path.basename(output)}.", suffix=".part",
-                                        dir=os.path.dirname(os.path.abspath(output)))
+        handle, temporary = tempfile.mkstemp(prefix=f".{os.path.basename(target)}.", suffix=".part",
+                                             dir=os.path.dirname(target))
     except OSError as error:
         raise Refused(f"make-archive: cannot write {output} ({error.strerror}): name a file in a folder that "
                       "exists and that you can write to", 2) from None
     umask = os.umask(0)
     os.umask(umask)
     os.fchmod(handle, 0o666 & ~umask)
-    return os.fdopen(handle, "wb"), path
+    return os.fdopen(handle, "wb"), temporary
 
 
 def make_archive(folder, output):
     """Writes the archive beside `output` and puts it in its place once it
     serves; answers the check's exit status. The output is left as it was
     whatever stops it."""
-    handle, temporary = temporary_beside(output)
+    target = os.path.realpath(output)  # where a link given as the output leads, as writing through it would
+    handle, temporary = temporary_beside(target, output)
     try:
         with handle, zipfile.ZipFile(handle, "w") as archive:
             write_entries(folder, archive)
@@ -161,7 +162,7 @@ def make_archive(folder, output):
             print(f"make-archive: {output} is left as it was", file=sys.stderr)
             return status
         try:
-            os.replace(temporary, output)
+            os.replace(temporary, target)
         except OSError as error:
             raise Refused(f"make-archive: cannot put the archive in place as {output} ({error.strerror}): "
                           "name a file that can be written", 2) from None
