@@ -194,8 +194,9 @@ def find_end_record(archive):
 
 def check_end_record(end):
     if end.disk or end.directory_disk:
-        raise Unfit(f"its {end.kind} puts it on disk {end.disk} and its central directory on disk "
-                    f"{end.directory_disk}; the installer reads only an archive whole in one file (both 0)", REWRITE)
+        raise Unfit(f"its {end.kind} numbers its own disk {end.disk} and the central directory's "
+                    f"{end.directory_disk}; the installer reads only an archive that lies whole in one file "
+                    "(disk 0)", REWRITE)
     if end.entries_on_disk != end.entries:
         raise Unfit(f"its {end.kind} counts {end.entries_on_disk:,} entries on this disk but {end.entries:,} in "
                     "all; the installer opens no archive whose two counts differ", REWRITE)

@@ -302,7 +302,7 @@ class CheckArchive(unittest.TestCase):
             ("too few entries counted", [(8, 20, 2), (10, 20, 2)], ["counts 20 entries", "holds 171 records"]),
             ("too many entries counted", [(8, 176, 2), (10, 176, 2)], ["counts 176 entries", "holds 171 records"]),
             ("two counts that differ", [(8, 170, 2)], ["170 entries on this disk but 171 in all"]),
-            ("another disk", [(4, 1, 2)], ["puts it on disk 1"]),
+            ("another disk", [(4, 1, 2)], ["numbers its own disk 1"]),
             ("a directory offset past the end of the file", [(16, size + 1000, 4)],
              [f"at offset {size + 1000:,}, which does not end where the record itself stands"]),
             ("a directory size too small", [(12, 100, 4)], ["the central directory, 100 bytes"]),
