@@ -28,12 +28,13 @@ stopped with Ctrl+C.
 import argparse
 import importlib.util
 import os
-import shutil
+import signal
 import sys
 import tempfile
 import zipfile
 
 DOS_FOLDER = 0x10
+COPY_BLOCK = 1 << 20
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-archive.py")
 
 
@@ -43,6 +44,31 @@ class Refused(Exception):
     def __init__(self, message, status=1):
         super().__init__(message)
         self.status = status
+
+
+class CtrlC:
+    """Ctrl+C while the archive is written, noted and acted on between blocks
+    of a file's data and between entries. Raised wherever it struck, it could
+    come while zipfile starts an entry and leave an archive that cannot even
+    be closed."""
+
+    def __init__(self):
+        self.pressed = False
+        self.previous = None
+
+    def __enter__(self):
+        self.previous = signal.signal(signal.SIGINT, self.note)
+        return self
+
+    def __exit__(self, *_):
+        signal.signal(signal.SIGINT, self.previous)
+
+    def note(self, *_):
+        self.pressed = True
+
+    def act(self):
+        if self.pressed:
+            raise KeyboardInterrupt
 
 
 class GbkNamedInfo(zipfile.ZipInfo):
@@ -105,8 +131,9 @@ def archive_names(folder):
             yield os.path.join(here, name), prefix + name
 
 
-def write_entries(folder, archive):
+def write_entries(folder, archive, ctrl_c):
     for path, name in archive_names(folder):
+        ctrl_c.act()
         try:
             name.encode("gbk")
         except UnicodeEncodeError:
@@ -118,7 +145,9 @@ def write_entries(folder, archive):
                 archive.writestr(info, b"")
                 continue
             with open(path, "rb") as source, archive.open(info, "w") as target:
-                shutil.copyfileobj(source, target, 1 << 20)
+                while block := source.read(COPY_BLOCK):
+                    target.write(block)
+                    ctrl_c.act()
         except OSError as error:
             raise unreadable(path, error) from None
 
@@ -155,8 +184,11 @@ def make_archive(folder, output):
     target = os.path.realpath(output)  # where a link given as the output leads, as writing through it would
     handle, temporary = temporary_beside(target, output)
     try:
-        with handle, zipfile.ZipFile(handle, "w") as archive:
-            write_entries(folder, archive)
+        with CtrlC() as ctrl_c:
+            with handle, zipfile.ZipFile(handle, "w") as archive:
+                write_entries(folder, archive, ctrl_c)
+            ctrl_c.act()
+        # The check only reads: Ctrl+C may stop it anywhere.
         status = load_check().report(temporary, shown_as=output, folder=folder)
         if status != 0:
             print(f"make-archive: {output} is left as it was", file=sys.stderr)

@@ -472,7 +472,7 @@ class MakeArchive(unittest.TestCase):
         application = self.stand_in_folder()
         output, earlier = self.earlier_archive()
         # make-archive waits on a named pipe as it reads the folder, so Ctrl+C
-        # comes while the archive is half written.
+        # comes while the archive is half written; the pipe ends after it.
         pipe = os.path.join(application, "lanyou", "wait")
         os.mkfifo(pipe)
         make = subprocess.Popen([sys.executable, MAKE, application, output], stdout=subprocess.PIPE,
@@ -487,8 +487,8 @@ class MakeArchive(unittest.TestCase):
                     self.assertLess(time.monotonic(), deadline, "make-archive never read the pipe")
                     time.sleep(0.05)
             make.send_signal(signal.SIGINT)
-            _, stderr = make.communicate(timeout=60)
             os.close(writer)
+            _, stderr = make.communicate(timeout=60)
         finally:
             make.kill()
             make.wait()
