@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The maker's archive tools: check-archive.py against the stand-in archive and
 against archives that the installer cannot install, each made from the
-stand-in's own entries with one fault; and make-archive.py, whose archive made
-from a folder passes the check with every name in GBK and every file intact.
+stand-in's own entries with one fault, or cut or spoilt; and make-archive.py,
+whose archive made from a folder passes the check with every name in GBK and
+every file intact, and whose failures leave the output as it was.
 
     archive_scripts_test.py <stand-in archive>
 """
