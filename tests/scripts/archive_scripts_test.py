@@ -506,8 +506,15 @@ class MakeArchive(unittest.TestCase):
             os.symlink(os.path.join(self.folder, "nowhere.txt"), in_folder)
 
         def a_socket():
-            with socket.socket(socket.AF_UNIX) as listener:
-                listener.bind(in_folder)
+            # Bound by a name relative to its folder: a socket's whole path may
+            # have no more than 107 bytes.
+            here = os.getcwd()
+            os.chdir(os.path.dirname(in_folder))
+            try:
+                with socket.socket(socket.AF_UNIX) as listener:
+                    listener.bind(os.path.basename(in_folder))
+            finally:
+                os.chdir(here)
 
         def unreadable_file():
             open(in_folder, "w").close()
