@@ -4,10 +4,17 @@
 # licence and read-me texts), the code (what remains besides the embedded
 # files) and the sections that hold it. Reads an existing build/win32; build
 # it first with ./scripts/build.sh win32. docs/size.md gives these figures.
-# Usage: scripts/size-report.sh [setup.exe build folder]   (default build/win32)
+# With --library it also links the program once more, into a scratch folder
+# with a link map, and prints what libstdc++ and libgcc put into it.
+# Usage: scripts/size-report.sh [--library] [setup.exe build folder]   (default build/win32)
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "$0")/.." && pwd)
+library=0
+if [ "${1:-}" = --library ]; then
+    library=1
+    shift
+fi
 dir=${1:-$root_dir/build/win32}
 exe=$dir/setup.exe
 [ -f "$exe" ] || { echo "size-report: $exe does not exist: build it with ./scripts/build.sh win32" >&2; exit 2; }
@@ -45,3 +52,17 @@ objdump=$(command -v i686-w64-mingw32-objdump || command -v objdump)
 "$objdump" -h "$exe" | while read -r index name size rest; do
     case "$name" in .rdata|.bss|"") continue ;; .*) line "  $name" "$((16#$size))" ;; esac
 done
+
+[ "$library" = 1 ] || exit 0
+# The link command as the build runs it, with the program and its import
+# library sent to the scratch folder and a map beside them.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+link=$(ninja -C "$dir" -t commands setup.exe | tail -n 1)
+link=${link#": && "}
+link=${link%% && *}
+link=${link/-o setup.exe/-o $scratch/setup.exe}
+link=${link/--out-implib,app\/libsetup.dll.a/--out-implib,$scratch/libsetup.dll.a}
+(cd "$dir" && eval "$link -Wl,-Map=$scratch/setup.map")
+echo "the C++ run-time libraries in it, from the link map:"
+"$root_dir/scripts/link-map-members.py" "$scratch/setup.map" | sed 's/^/  /'
