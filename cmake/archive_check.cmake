@@ -6,6 +6,13 @@
 # message naming the entry or file at fault and what to do.
 find_program(PYTHON3_EXECUTABLE python3 REQUIRED)
 
+# The checker and the package beside it that does the checking: a change to
+# any of them checks again. Cached, so what runs the checker through
+# make-archive.py depends on them too.
+file(GLOB archive_check_modules CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/scripts/archive_check/*.py")
+set(SETUP_ARCHIVE_CHECKER "${PROJECT_SOURCE_DIR}/scripts/check-archive.py" ${archive_check_modules}
+    CACHE INTERNAL "")
+
 function(setup_check_archive target zip)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS")
     set(checker "${PROJECT_SOURCE_DIR}/scripts/check-archive.py")
@@ -14,7 +21,7 @@ function(setup_check_archive target zip)
         OUTPUT "${stamp}"
         COMMAND "${PYTHON3_EXECUTABLE}" "${checker}" --quiet "${zip}"
         COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-        DEPENDS "${zip}" "${checker}" ${arg_DEPENDS}
+        DEPENDS "${zip}" ${SETUP_ARCHIVE_CHECKER} ${arg_DEPENDS}
         COMMENT "Checking the application archive ${zip}"
         VERBATIM)
     add_custom_target(${target} DEPENDS "${stamp}")

@@ -26,16 +26,17 @@ archive; 2 when the folder or the archive's path cannot be used; 130 when
 stopped with Ctrl+C.
 """
 import argparse
-import importlib.util
 import os
 import signal
 import sys
 import tempfile
 import zipfile
 
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+from archive_check.report import report  # noqa: E402  (the package beside this script)
+
 DOS_FOLDER = 0x10
 COPY_BLOCK = 1 << 20
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-archive.py")
 
 
 class Refused(Exception):
@@ -152,16 +153,6 @@ def write_entries(folder, archive, ctrl_c):
             raise unreadable(path, error) from None
 
 
-def load_check():
-    """check-archive.py, run here so that it speaks of the archive by the name
-    it is to have and of the application folder."""
-    sys.dont_write_bytecode = True  # nothing written beside the scripts
-    spec = importlib.util.spec_from_file_location("check_archive", CHECK)
-    check = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(check)
-    return check
-
-
 def temporary_beside(target, output):
     """A new empty file in the folder of `target`, with the mode a new file
     gets there; `output` is the name the maker gave."""
@@ -188,8 +179,9 @@ def make_archive(folder, output):
             with handle, zipfile.ZipFile(handle, "w") as archive:
                 write_entries(folder, archive, ctrl_c)
             ctrl_c.act()
-        # The check only reads: Ctrl+C may stop it anywhere.
-        status = load_check().report(temporary, shown_as=output, folder=folder)
+        # The check only reads: Ctrl+C may stop it anywhere. Run here, it speaks
+        # of the archive by the name it is to have and of the application folder.
+        status = report(temporary, shown_as=output, folder=folder)
         if status != 0:
             print(f"make-archive: {output} is left as it was", file=sys.stderr)
             return status
