@@ -64,10 +64,11 @@ class Record:
     stated_offset: int           # the record's own 32-bit field, where the installer's check of it reads
 
 
-def last_signature(tail, signature):
-    """Where the signature starts last in the tail, as the unzip reader looks
-    for it: never at the tail's first byte. -1 when nowhere."""
-    return tail.rfind(struct.pack("<I", signature), 1)
+def last_signature(tail, tail_start, signature):
+    """Where the signature starts last in the tail that starts at `tail_start`
+    in the file, as the unzip reader looks for it: anywhere in the tail but at
+    the file's very first byte, which it takes for "not found". -1 when nowhere."""
+    return tail.rfind(struct.pack("<I", signature), 1 if tail_start == 0 else 0)
 
 
 def find_end_record(archive):
@@ -76,7 +77,7 @@ def find_end_record(archive):
     window = min(archive.size, END_SEARCH_BYTES)
     tail_start = archive.size - window
     tail = archive.read_at(tail_start, window)
-    at = last_signature(tail, ZIP64_LOCATOR_SIGNATURE)
+    at = last_signature(tail, tail_start, ZIP64_LOCATOR_SIGNATURE)
     if at >= 0:
         locator = archive.read_at(tail_start + at, ZIP64_LOCATOR.size)
         if len(locator) == ZIP64_LOCATOR.size:
@@ -88,7 +89,7 @@ def find_end_record(archive):
                     raise Unfit("its ZIP64 end record is cut off by the end of the file", REWRITE)
                 fields = ZIP64_END_RECORD.unpack(record)[4:]
                 return EndRecord("ZIP64 end record", record_at, *fields)
-    at = last_signature(tail, END_SIGNATURE)
+    at = last_signature(tail, tail_start, END_SIGNATURE)
     if at < 0:
         raise Unfit("it cannot be read as a ZIP file: its last 65,535 bytes, where the installer looks for the "
                     "end record, hold none", f"make it again: {MAKE_ARCHIVE}")

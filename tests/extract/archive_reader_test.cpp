@@ -96,6 +96,38 @@ TEST_P(SourceKinds, NoCentralDirectoryIsCorrupt) {
     EXPECT_EQ(LastArchiveResult, ArchiveCorrupt);
 }
 
+// The end record is looked for in the file's last 65,535 bytes, the first of
+// them included, as the build's archive check looks for it too: a comment of
+// 65,513 bytes puts the record on that first byte, one more puts it out of reach.
+TEST_P(SourceKinds, TheEndRecordIsFoundOnTheFirstOfTheLast65535BytesAndNoEarlier) {
+    constexpr size_t kEndRecordBytes = 22;
+    constexpr size_t kCommentLengthAt = 20;
+    const struct {
+        uint16_t commentLength;
+        bool opens;
+    } cases[] = {{65513, true}, {65514, false}};
+    for (const auto& c : cases) {
+        std::string zip = BuildZip(ThreeEntries());
+        const size_t endRecord = test::LayoutOf(zip).endRecord;
+        ASSERT_EQ(zip.size(), endRecord + kEndRecordBytes);
+        test::PutLittle16(zip, endRecord + kCommentLengthAt, c.commentLength);
+        zip += std::string(c.commentLength, 'c');
+        ASSERT_EQ(zip.size() - endRecord, 65535u + (c.opens ? 0 : 1));
+
+        test::OpenedArchive archive{Open(zip)};
+        EXPECT_EQ(archive.handle != nullptr, c.opens) << c.commentLength;
+        if (!c.opens) {
+            EXPECT_EQ(LastArchiveResult, ArchiveCorrupt);
+            continue;
+        }
+        ArchiveItem item;
+        ASSERT_EQ(GetArchiveItem(archive.handle, -1, item), ArchiveOk);
+        EXPECT_EQ(item.index, 3);
+        EXPECT_EQ(CloseArchive(archive.handle), ArchiveOk);
+        archive.handle = nullptr;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Reader, SourceKinds, ::testing::Values(ArchiveByName, ArchiveByHandle, ArchiveByMemory),
                          [](const auto& info) {
                              return info.param == ArchiveByName     ? std::string("ByName")

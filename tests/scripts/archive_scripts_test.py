@@ -319,6 +319,21 @@ class CheckArchive(unittest.TestCase):
                 for part in expected + ["To do: write the archive again", "ZIP64"]:
                     self.assertIn(part, result.stderr)
 
+    def test_the_end_record_is_looked_for_in_the_last_65535_bytes_as_the_installer_does(self):
+        # The installer finds an end record that starts anywhere in the file's
+        # last 65,535 bytes, the first of them included: a comment of 65,513
+        # bytes puts it on that first byte, one more byte puts it out of reach.
+        cases = [(65513, 0, "serves"), (65514, 1, "hold none")]
+        for comment_length, status, expected in cases:
+            with self.subTest(comment_length=comment_length):
+                path = os.path.join(self.folder, "comment.zip")
+                shutil.copyfile(STAND_IN, path)
+                with zipfile.ZipFile(path, "a") as archive:
+                    archive.comment = b"c" * comment_length
+                result = run(CHECK, path)
+                self.assertEqual(result.returncode, status, result.stdout + result.stderr)
+                self.assertIn(expected, result.stdout + result.stderr)
+
     def test_more_than_65535_entries_are_read_by_the_zip64_end_record(self):
         many = [entry("lanyou/many/", None)] + [entry(f"lanyou/many/{n:05}.txt", b"") for n in range(69999)]
         path = self.archive("many.zip", self.entries + many)
