@@ -162,17 +162,18 @@ def read_record(archive, position):
     return record, CENTRAL_RECORD.size + name_length + extra_length + comment_length
 
 
-def records_filling(archive, start, size):
-    """How many records fill the `size` bytes at `start` exactly, or None."""
-    count = 0
+def walk_directory(archive, start, size):
+    """The records the `size` bytes at `start` hold, one after the other, and
+    whether they fill those bytes exactly (False where one cannot be read)."""
+    records = []
     position = start
     while position < start + size:
         read = read_record(archive, position)
         if read is None:
-            return None
+            return records, False
+        records.append(read[0])
         position += read[1]
-        count += 1
-    return count if position == start + size else None
+    return records, position == start + size
 
 
 def read_directory(archive, end):
@@ -180,24 +181,16 @@ def read_directory(archive, end):
     as the end record counts, each after the one before. Refuses a directory
     that those records do not fill exactly."""
     start, size = end.directory_offset, end.directory_size
-    records = []
-    position = start
-    while len(records) < end.entries and position < start + size:
-        read = read_record(archive, position)
-        if read is None:
-            break
-        records.append(read[0])
-        position += read[1]
-    if len(records) == end.entries and position == start + size:
+    records, filled = walk_directory(archive, start, size)
+    if filled and len(records) == end.entries:
         return records
-    found = records_filling(archive, start, size)
-    if found is None:
+    if not filled:
         holds = "does not hold whole records that fill it; the installer walks the directory by that count"
-    elif found > end.entries:
-        holds = (f"holds {found:,} records; the installer walks the directory by that count and would leave "
-                 f"the last {found - end.entries:,} out")
+    elif len(records) > end.entries:
+        holds = (f"holds {len(records):,} records; the installer walks the directory by that count and would "
+                 f"leave the last {len(records) - end.entries:,} out")
     else:
-        holds = (f"holds {found:,} records; the installer walks the directory by that count and would fail "
-                 "after the last of them")
+        holds = (f"holds {len(records):,} records; the installer walks the directory by that count and would "
+                 "fail after the last of them")
     raise Unfit(f"its {end.kind} counts {end.entries:,} entries, but its central directory ({size:,} bytes at "
                 f"offset {start:,}) {holds}", REWRITE)

@@ -131,7 +131,7 @@ def set_flags(path, name, flags):
     patch_local_header(path, name, 6, flags, 2)
     with open(path, "r+b") as f:
         data = f.read()
-        directory = struct.unpack_from("<I", data, data.rindex(b"PK\x05\x06") + 16)[0]
+        directory = struct.unpack_from("<I", data, end_record_at(data) + 16)[0]
         record = data.index(name.encode("ascii"), directory) - 46
         assert data[record:record + 4] == b"PK\x01\x02"
         f.seek(record + 8)
